@@ -1,0 +1,141 @@
+// Globals of the design model and stitch generation: buffers, list state, template,
+// selection, stitch parameters, thread tables, undo, view.
+#pragma once
+#include <cstdint>
+
+#include "design/object_record.h"
+
+// ---- Fixed block sizes -------------------------------------------------------------
+constexpr uint32_t DESIGN_BUFFER_SIZE = 2000000;
+constexpr int LAYER_BUFFER_COUNT = 51;         // layers 1..50 and the merged design
+constexpr int MERGED_BUFFER_INDEX = 50;
+constexpr uint32_t LACE_LIBRARY_SIZE = 30000;
+constexpr uint32_t CATALOGUE_SIZE = 100000;
+constexpr uint32_t STITCH_LIST_BYTES = 4000000;
+constexpr uint32_t STITCH_LIST_CAPACITY = STITCH_LIST_BYTES / 4;  // StitchPoint entries
+constexpr uint32_t STITCH_FILE_BUFFER_SIZE = 4000000;
+constexpr uint32_t WORK_BUFFER_SIZE = 2000000;
+constexpr uint32_t STYLE_RECORD_SIZE = 380;
+constexpr int NEW_OBJECT_MAX_POINTS = 1118;
+constexpr uint32_t NEW_OBJECT_BYTES = RecordBytes(NEW_OBJECT_MAX_POINTS);
+
+// ---- Blocks ------------------------------------------------------------------------
+struct StitchPoint {
+  int16_t x;
+  int16_t y;
+};
+
+extern uint8_t* gLayerBuffers[LAYER_BUFFER_COUNT];  // entry n - 1 is layer n
+extern uint8_t* gMergedDesign;                      // gLayerBuffers[50]
+extern uint8_t* gLaceLibrary;
+extern uint8_t* gCatalogue;
+extern StitchPoint* gStitchList;
+extern uint8_t* gStitchFileBuffer;
+extern uint8_t* gWorkBuffer;
+extern uint8_t* gStyleBuffer;
+
+// ---- Current list ------------------------------------------------------------------
+extern uint8_t* gDesign;        // the list every operation works on
+extern uint32_t gDesignSize;    // size in bytes of the buffer gDesign points to
+extern uint32_t gLastObjectOffset;
+extern uint32_t gFreeOffset;
+extern uint8_t gNewObject[NEW_OBJECT_BYTES];  // new-object template, a record image at offset 0
+
+extern int16_t gSelectionFirst;
+extern int16_t gSelectionLast;
+extern int16_t gSelectedBlock;
+extern uint16_t gSelectStepMode;
+
+extern int16_t gInsertMode;
+extern uint32_t gInsertAfterOffset;
+extern uint32_t gInsertNextOffset;
+extern uint32_t gInsertAnchorOffset;
+
+extern int16_t gCurrentLayer;
+extern int16_t gLayerCount;
+
+// Flat stitch list state shared with the sink, the readers and the encoders.
+extern uint32_t gStitchCount;
+extern uint32_t gRecordCount;
+
+// ---- Stitch parameters -------------------------------------------------------------
+struct StitchParams {
+  uint16_t underlayDensity;
+  uint16_t flags;
+  uint16_t curveMode;
+  uint16_t radialDensity;
+  uint16_t fillPattern;
+  uint16_t fillStitchLength;
+  uint16_t fillDensity;
+  int16_t fillAngle;
+  uint16_t jumpLength;
+  uint16_t beanLength;
+  uint16_t columnWidth;
+  uint16_t walkLength;
+  uint16_t columnDensity;
+  uint16_t satinDensity;
+};
+
+enum Units : uint16_t { UNITS_METRIC = 0, UNITS_INCH = 1 };
+
+extern StitchParams gStitchParams;
+extern uint16_t gUnits;
+extern uint16_t gFeatherInside;
+extern uint16_t gFeatherOutside;
+extern uint16_t gFillGradientStart;
+extern uint16_t gFillGradient;
+extern uint16_t gLacePattern;
+extern uint16_t gOutlineThinning;
+// Set while an alphabet is indexed: glyph records then carry code * 10 + variant.
+extern int16_t gIndexCode;
+extern int16_t gIndexVariant;
+
+// ---- Thread colours (COLORREF = 0x00BBGGRR) ----------------------------------------
+typedef uint32_t ColorRef;
+constexpr int THREAD_TABLE_SIZE = 35;
+constexpr int SLOT_TABLE_LAYERS = 50;
+constexpr int NUMBERED_THREAD_COUNT = 46;
+constexpr int THREAD_CHART_SIZE = 64;
+
+extern const ColorRef gNumberedThreadColours[NUMBERED_THREAD_COUNT];
+extern uint16_t gSlotThreadNumbers[SLOT_TABLE_LAYERS][THREAD_TABLE_SIZE];
+extern ColorRef gSlotThreadColours[SLOT_TABLE_LAYERS][THREAD_TABLE_SIZE];
+extern uint16_t gSlotColourGroup[SLOT_TABLE_LAYERS];
+extern ColorRef gThreadColours[THREAD_CHART_SIZE];
+extern ColorRef gThreadColourCopy[THREAD_CHART_SIZE];
+extern int16_t gThreadChartNumbers[THREAD_CHART_SIZE];
+extern uint16_t gThreadNumbers[32];
+extern uint16_t gColourChartMode;
+
+// ---- Undo --------------------------------------------------------------------------
+constexpr int UNDO_DEPTH = 18;
+constexpr int REDO_DEPTH = 10;
+
+struct DesignSnapshot {
+  uint8_t* bytes;   // the list at its buffer offsets
+  uint32_t length;  // gFreeOffset when taken
+};
+
+extern float gDesignModified;
+// Snapshots belong to their layer buffer (index as gLayerBuffers), newest first.
+extern DesignSnapshot gUndoSnapshots[LAYER_BUFFER_COUNT][UNDO_DEPTH];
+extern DesignSnapshot gRedoSnapshots[LAYER_BUFFER_COUNT][REDO_DEPTH];
+
+// ---- View --------------------------------------------------------------------------
+struct ViewRect {
+  int32_t left, top, right, bottom;
+};
+
+struct ViewState {
+  int16_t zoomDivisor;
+  int16_t zoomMultiplier;
+  int16_t scrollX;
+  int16_t scrollY;
+  ViewRect drawingArea;
+  int16_t gridSize;
+  int16_t gridCentreX;
+  int16_t gridCentreY;
+};
+
+extern ViewState gView;
+extern uint16_t gGridShown;

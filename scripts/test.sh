@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs the whole test suite.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build_dir=${BUILD_DIR:-"$here/build"}
+BUILD_DIR="$build_dir" bash "$here/scripts/setup.sh"
+ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
