@@ -141,13 +141,26 @@ void ThinFillOutline(int number) {
   SetRecWord(gDesign, rec, REC_POINT_COUNT, count);
 }
 
+// One bit per 4-byte offset of the work buffer: records already copied by a compaction.
+static uint8_t gCompactVisited[WORK_BUFFER_SIZE / 32];
+
+// Marks a record as visited; false when it was visited before (the list loops) or lies
+// beyond what a compaction can hold.
+static bool VisitRecordOnce(uint32_t rec) {
+  uint32_t bit = rec / 4;
+  if (bit / 8 >= sizeof gCompactVisited) return false;
+  uint8_t mask = static_cast<uint8_t>(1u << (bit % 8));
+  if (gCompactVisited[bit / 8] & mask) return false;
+  gCompactVisited[bit / 8] |= mask;
+  return true;
+}
+
 void CompactObjectList() {
   if (gFreeOffset == 0 || ListIsEmpty(gDesign, gDesignSize)) return;
   uint32_t room = gDesignSize < WORK_BUFFER_SIZE ? gDesignSize : WORK_BUFFER_SIZE;
-  uint32_t limit = ListStepLimit(gDesignSize);
+  std::memset(gCompactVisited, 0, sizeof gCompactVisited);
   uint32_t out = 0, previousOut = 0;
-  for (uint32_t rec = 0, steps = 0; rec != LIST_END && steps < limit;
-       rec = ListNext(gDesign, gDesignSize, rec), ++steps) {
+  for (uint32_t rec = 0; rec != LIST_END && VisitRecordOnce(rec); rec = ListNext(gDesign, gDesignSize, rec)) {
     uint32_t bytes = RecSize(gDesign, rec);
     if (bytes > room - out) break;
     std::memcpy(gWorkBuffer + out + REC_NUMBER, gDesign + rec + REC_NUMBER, bytes - REC_NUMBER);
