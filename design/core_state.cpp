@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "design/curve_sampling.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "design/stitch_params.h"
@@ -129,6 +130,8 @@ void SetDesignStartupDefaults() {
   gView.zoomMultiplier = 1;
   gView.gridSize = 500;
   gGridShown = 1;
+
+  SetCurveSamplingDefaults();
 }
 
 void ResetCoreState() {

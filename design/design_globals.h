@@ -139,3 +139,36 @@ struct ViewState {
 
 extern ViewState gView;
 extern uint16_t gGridShown;
+
+// ---- Curves: spline workspace and curve sampling -----------------------------------
+constexpr int SPLINE_MAX_KNOTS = 5000;        // knots of one spline, and of one curve side
+constexpr int SPLINE_INPUT_CAPACITY = 10000;  // control points gSplineInput holds
+constexpr int CURVE_SIDE_CAPACITY = 5000;     // samples each curve side holds
+
+// Chord-length spline workspace for two curve sides: side B (a single curve, a centre line
+// or the first rail of a satin) and side A (the second rail). Points have y upwards.
+struct CurveSplineWork {
+  float bx[SPLINE_MAX_KNOTS], by[SPLINE_MAX_KNOTS];
+  float ax[SPLINE_MAX_KNOTS], ay[SPLINE_MAX_KNOTS];
+  float bx2[SPLINE_MAX_KNOTS], by2[SPLINE_MAX_KNOTS];
+  float ax2[SPLINE_MAX_KNOTS], ay2[SPLINE_MAX_KNOTS];
+  float lengthB[SPLINE_MAX_KNOTS], lengthA[SPLINE_MAX_KNOTS];  // cumulative chord length per knot
+  float paramB[SPLINE_MAX_KNOTS], paramA[SPLINE_MAX_KNOTS];    // knot parameters, 0 to 1
+  float sampleStep;                                            // sample spacing, design units
+  int32_t knotCountB;                                          // control points held in bx/by
+};
+
+struct CurvePoint {
+  int16_t x;
+  int16_t y;
+};
+
+enum CurveSampling : uint16_t { SAMPLE_NORMAL = 1, SAMPLE_FINE = 2, SAMPLE_BY_LENGTH = 10 };
+
+extern CurveSplineWork gCurveSpline;
+extern CurvePoint gSplineInput[SPLINE_INPUT_CAPACITY];
+extern CurvePoint gCurveSideA[CURVE_SIDE_CAPACITY];
+extern CurvePoint gCurveSideB[CURVE_SIDE_CAPACITY];
+extern int16_t gCurvePointCount;     // samples of the last sampling
+extern uint16_t gCurveSamplingMode;  // CurveSampling; back to SAMPLE_NORMAL after every sampling
+extern uint32_t gEditObjectOffset;   // object of the point tools; every sampling clears it

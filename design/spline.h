@@ -1,0 +1,11 @@
+// Natural cubic splines: second derivatives by a tridiagonal sweep and evaluation.
+#pragma once
+#include <cstdint>
+
+#include "design/design_globals.h"  // SPLINE_MAX_KNOTS
+
+// Writes into y2[] the second derivatives of the natural cubic spline through (x[i], y[i]),
+// i = 0..n-1, with x strictly increasing. False (y2 untouched) when n is outside 1..SPLINE_MAX_KNOTS.
+bool ComputeSplineSecondDerivatives(const float* x, const float* y, int n, float* y2);
+// Value of the spline at t, truncated toward zero; 0 inside an interval of zero width.
+int32_t InterpolateSpline(const float* x, const float* y, const float* y2, int n, double t);
