@@ -9,6 +9,7 @@
 #include "design/stitch_params.h"
 #include "design/thread_colours.h"
 #include "design/undo.h"
+#include "lettering/lettering_state.h"
 #include "platform/sys.h"
 
 uint8_t* gLayerBuffers[LAYER_BUFFER_COUNT];
@@ -85,6 +86,7 @@ void AllocateCoreBlocks() {
 
 void FreeCoreBlocks() {
   DiscardAllSnapshots();
+  FreeLetteringBlocks();
   for (uint8_t*& buffer : gLayerBuffers) {
     FreeFixedBlock(buffer);
     buffer = nullptr;
@@ -132,12 +134,14 @@ void SetDesignStartupDefaults() {
   gGridShown = 1;
 
   SetCurveSamplingDefaults();
+  SetStitchStartupDefaults();
 }
 
 void ResetCoreState() {
   FreeCoreBlocks();
   AllocateCoreBlocks();
   SetDesignStartupDefaults();
+  ResetLetteringState();
 }
 
 int CommitStartJump() {

@@ -9,5 +9,7 @@ void AllocateCoreBlocks();
 void FreeCoreBlocks();
 // The design-model globals at their start-up values (blocks untouched).
 void SetDesignStartupDefaults();
+// The stitch-generation globals (sink, generated points, pen) at their start-up values.
+void SetStitchStartupDefaults();
 // Commits the start jump (a two-point jump at the origin) as record 1 of gDesign.
 int CommitStartJump();

@@ -172,3 +172,74 @@ extern CurvePoint gCurveSideB[CURVE_SIDE_CAPACITY];
 extern int16_t gCurvePointCount;     // samples of the last sampling
 extern uint16_t gCurveSamplingMode;  // CurveSampling; back to SAMPLE_NORMAL after every sampling
 extern uint32_t gEditObjectOffset;   // object of the point tools; every sampling clears it
+
+// ---- Stitch generation: sink, flat stitch list, generated points, pen ---------------
+// Values of StitchPoint.x that are not positions; every x of 30000 or more is a marker.
+enum StitchMarker : int16_t {
+  MARK_JUMP = 30000,           // the point that follows is reached by a jump
+  MARK_COLOUR_CHANGE = 30001,  // thread change before the next stitch
+  MARK_END = 31000,            // written past the last entry by the list-to-object converter
+};
+constexpr int16_t MARK_FIRST = 30000;
+inline bool IsStitchMarker(int16_t x) { return x >= MARK_FIRST; }
+
+// The flag of every move (the control bits of a DST record's third byte where it has them).
+enum StitchFlag : uint16_t {
+  STITCH_NORMAL = 0,
+  STITCH_JUMP = 128,
+  STITCH_COLOUR_CHANGE = 192,
+  STITCH_TRIM = 222,
+  STITCH_SEW_END = 10,
+  STITCH_END = 240,
+};
+
+// The kind of every move; 0 or less makes a record that nothing appends.
+enum StitchRecordKind : int16_t {
+  REC_FILLER = 1,  // (0, 0) filler at the start of the DAT formats
+  REC_STITCH = 3,  // every stitch, jump, trim, colour change and end
+};
+
+// The machine format of the next export (gOutputFormat).
+enum OutputFormat : uint16_t {
+  FMT_NONE = 0,
+  FMT_DST = 10,
+  FMT_DST_ALT = 11,
+  FMT_DAT = 12,
+  FMT_DAT_ALT = 13,
+  FMT_EXP = 14,
+  FMT_SEW = 15,
+  FMT_PES = 16,
+  FMT_JEF = 17,
+  FMT_EXP_DECO = 18,
+  FMT_JEF_PLUS = 20,
+  FMT_LARGE_HOOP = 0xFFFF,
+};
+
+// Outcome of the last stitch generation. A generation that would pass the end of the
+// stitch list or of the generated arrays stops there and leaves the status for the shell.
+enum GenerationStatus : uint16_t {
+  GEN_OK = 0,
+  GEN_STITCH_LIST_FULL = 1,  // the flat stitch list reached its 1,000,000 entries
+  GEN_POINTS_FULL = 2,       // an object needed more than the 50,000 generated points
+};
+
+constexpr int32_t GEN_POINT_CAPACITY = 50000;
+
+extern uint16_t gOutputFormat;
+extern uint16_t gGenerationStatus;
+// Generated points of the current object, design units with y up (the frame of the moves).
+extern int16_t gGenPointX[GEN_POINT_CAPACITY];
+extern int16_t gGenPointY[GEN_POINT_CAPACITY];
+// Count or last index of the generated points, by type; wider than 16 bits so that it
+// can address every entry.
+extern int32_t gGenPointCount;
+// The pen: the position the last move reached, in the frame of the moves. gPenPlaced is 0
+// until the first object of a regeneration has placed it.
+extern float gPenX;
+extern float gPenY;
+extern uint16_t gPenPlaced;
+extern uint16_t gTieIn;          // 1: sew a tie-in at the start of an object after a jump
+extern int16_t gLongStitchMode;  // -1 slow speed, 2 long stitches, 0 neither
+// Entry 0 of the last regenerated list, kept for the magnifier and the zoom commands.
+extern int16_t gMagnifierDone;
+extern int16_t gMagnifierDone2;

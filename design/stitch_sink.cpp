@@ -1,0 +1,50 @@
+// The stitch sink: format routing of every move and the append to the flat stitch list.
+#include "design/stitch_sink.h"
+
+uint32_t LastRealPointIndex(uint32_t index) {
+  while (index > 0 && IsStitchMarker(gStitchList[index].x)) --index;
+  return index;
+}
+
+// True when `entries` more entries fit after the current end of the list; otherwise the
+// generation is marked as overflowing.
+static bool StitchListHasRoom(uint32_t entries) {
+  if (gStitchList != nullptr && gStitchCount >= 2 && gStitchCount - 1 + entries <= STITCH_LIST_CAPACITY)
+    return true;
+  gGenerationStatus = GEN_STITCH_LIST_FULL;
+  return false;
+}
+
+void AppendToStitchList(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
+  if (kind <= 0) return;
+  switch (flag) {
+    case STITCH_COLOUR_CHANGE:
+      if (!StitchListHasRoom(1)) return;
+      gStitchList[gStitchCount - 1] = {MARK_COLOUR_CHANGE, 0};
+      ++gStitchCount;
+      return;
+    case STITCH_JUMP:
+      // A jump is its marker and the point reached: both go in, or neither.
+      if (!StitchListHasRoom(2)) return;
+      gStitchList[gStitchCount - 1] = {MARK_JUMP, 0};
+      ++gStitchCount;
+      break;
+    case STITCH_NORMAL:
+      if (!StitchListHasRoom(1)) return;
+      break;
+    default:
+      return;  // trims and end records never reach the list
+  }
+  const StitchPoint& last = gStitchList[LastRealPointIndex(gStitchCount - 2)];
+  gStitchList[gStitchCount - 1] = {static_cast<int16_t>(last.x + dx), static_cast<int16_t>(last.y - dy)};
+  ++gStitchCount;
+}
+
+void EmitStitch(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
+  if ((gOutputFormat == FMT_DST || gOutputFormat == FMT_DST_ALT) && kind == REC_FILLER) kind = REC_STITCH;
+  switch (gOutputFormat) {
+    default:
+      break;  // no encoder: the move only reaches the stitch list
+  }
+  if (gFreeOffset > 0) AppendToStitchList(dx, dy, kind, flag);
+}
