@@ -10,6 +10,7 @@
 #include "design/thread_colours.h"
 #include "design/undo.h"
 #include "lettering/lettering_state.h"
+#include "files/files_globals.h"
 #include "platform/sys.h"
 
 uint8_t* gLayerBuffers[LAYER_BUFFER_COUNT];
@@ -53,6 +54,7 @@ int16_t gIndexVariant;
 uint16_t gSlotThreadNumbers[SLOT_TABLE_LAYERS][THREAD_TABLE_SIZE];
 ColorRef gSlotThreadColours[SLOT_TABLE_LAYERS][THREAD_TABLE_SIZE];
 uint16_t gSlotColourGroup[SLOT_TABLE_LAYERS];
+int16_t gColourCounter;
 ColorRef gThreadColours[THREAD_CHART_SIZE];
 ColorRef gThreadColourCopy[THREAD_CHART_SIZE];
 int16_t gThreadChartNumbers[THREAD_CHART_SIZE];
@@ -123,6 +125,7 @@ void SetDesignStartupDefaults() {
   std::memset(gSlotThreadNumbers, 0, sizeof gSlotThreadNumbers);
   std::memset(gSlotThreadColours, 0, sizeof gSlotThreadColours);
   std::memset(gSlotColourGroup, 0, sizeof gSlotColourGroup);
+  gColourCounter = 0;
   SetDefaultPalette();
   gColourChartMode = 1;
 
@@ -142,6 +145,7 @@ void ResetCoreState() {
   AllocateCoreBlocks();
   SetDesignStartupDefaults();
   ResetLetteringState();
+  SetFilesStartupDefaults();
 }
 
 int CommitStartJump() {

@@ -101,6 +101,9 @@ extern const ColorRef gNumberedThreadColours[NUMBERED_THREAD_COUNT];
 extern uint16_t gSlotThreadNumbers[SLOT_TABLE_LAYERS][THREAD_TABLE_SIZE];
 extern ColorRef gSlotThreadColours[SLOT_TABLE_LAYERS][THREAD_TABLE_SIZE];
 extern uint16_t gSlotColourGroup[SLOT_TABLE_LAYERS];
+// The running colour number (live counterpart of gSlotColourGroup): 1 for the first colour
+// during an export replay, the colour group shown alone in the view (0 all).
+extern int16_t gColourCounter;
 extern ColorRef gThreadColours[THREAD_CHART_SIZE];
 extern ColorRef gThreadColourCopy[THREAD_CHART_SIZE];
 extern int16_t gThreadChartNumbers[THREAD_CHART_SIZE];

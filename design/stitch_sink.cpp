@@ -1,6 +1,8 @@
 // The stitch sink: format routing of every move and the append to the flat stitch list.
 #include "design/stitch_sink.h"
 
+#include "files/dst.h"
+
 uint32_t LastRealPointIndex(uint32_t index) {
   while (index > 0 && IsStitchMarker(gStitchList[index].x)) --index;
   return index;
@@ -43,6 +45,10 @@ void AppendToStitchList(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
 void EmitStitch(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
   if ((gOutputFormat == FMT_DST || gOutputFormat == FMT_DST_ALT) && kind == REC_FILLER) kind = REC_STITCH;
   switch (gOutputFormat) {
+    case FMT_DST:
+    case FMT_DST_ALT:
+      WriteDstRecord(dx, dy, static_cast<uint16_t>(kind), flag);
+      break;
     default:
       break;  // no encoder: the move only reaches the stitch list
   }

@@ -1,0 +1,211 @@
+// Export driver: leading and end records per format, the replay of points and markers
+// (checked by decoding the DST file it leaves), extents, JEF record start, a full buffer.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "design/regenerate.h"
+#include "files/dst.h"
+#include "files/export.h"
+#include "files/files_globals.h"
+#include "tests/files/dst_decode.h"
+#include "tests/support/core_fixture.h"
+
+using ExportTest = CoreTest;
+
+namespace {
+
+constexpr int16_t J = MARK_JUMP;  // marker entries in the lists below
+constexpr int16_t C = MARK_COLOUR_CHANGE;
+
+void SetStitchList(std::initializer_list<StitchPoint> entries) {
+  uint32_t i = 0;
+  for (StitchPoint e : entries) gStitchList[i++] = e;
+  gStitchCount = i;
+}
+
+// Exports like Save does: the free offset is 0 for the length of the replay.
+int ExportAs(uint16_t format) {
+  uint32_t freeOffset = gFreeOffset;
+  gFreeOffset = 0;
+  gOutputFormat = format;
+  int result = ExportStitchFile();
+  gFreeOffset = freeOffset;
+  return result;
+}
+
+std::vector<uint16_t> Flags(const std::vector<DstMove>& moves) {
+  std::vector<uint16_t> flags;
+  for (const DstMove& m : moves) flags.push_back(m.flag);
+  return flags;
+}
+
+// The records after the `lead` leading jumps reproduce gStitchList: every real point is
+// reached from the previous one by records of its own flag, each within one record's reach,
+// every colour change is one record, and the end record closes the file.
+void ExpectRecordsReproduceList(const std::vector<DstMove>& moves, size_t lead) {
+  ASSERT_GE(moves.size(), lead + 1);
+  for (size_t r = 0; r < lead; ++r) EXPECT_EQ(moves[r], (DstMove{0, 0, STITCH_JUMP, true}));
+  size_t r = lead;
+  StitchPoint previous = gStitchList[0];
+  uint16_t pending = STITCH_NORMAL;
+  for (uint32_t i = 1; i < gStitchCount; ++i) {
+    StitchPoint e = gStitchList[i];
+    if (e.x == MARK_JUMP) {
+      pending = STITCH_JUMP;
+    } else if (e.x == MARK_COLOUR_CHANGE) {
+      ASSERT_LT(r, moves.size());
+      EXPECT_EQ(moves[r++], (DstMove{0, 0, STITCH_COLOUR_CHANGE, true})) << "entry " << i;
+    } else if (!IsStitchMarker(e.x)) {
+      int tx = static_cast<int16_t>(e.x - previous.x), ty = static_cast<int16_t>(previous.y - e.y);
+      int x = 0, y = 0;
+      do {
+        ASSERT_LT(r, moves.size()) << "entry " << i;
+        const DstMove& m = moves[r++];
+        EXPECT_TRUE(m.valid);
+        EXPECT_EQ(m.flag, pending) << "entry " << i;
+        EXPECT_LE(std::abs(m.dx), DST_MAX_MOVE);
+        EXPECT_LE(std::abs(m.dy), DST_MAX_MOVE);
+        x += m.dx;
+        y += m.dy;
+      } while (x != tx || y != ty);
+      previous = e;
+      pending = STITCH_NORMAL;
+    }
+  }
+  ASSERT_EQ(r + 1, moves.size());
+  EXPECT_EQ(moves[r], (DstMove{0, 0, STITCH_END, true}));
+}
+
+}  // namespace
+
+TEST_F(ExportTest, LeadingAndEndRecordsOfTheDstFormats) {
+  const uint16_t jump = STITCH_JUMP, stitch = STITCH_NORMAL, end = STITCH_END;
+  struct Case {
+    uint16_t format;
+    bool objects;
+    std::vector<uint16_t> flags;
+  } cases[] = {
+      {FMT_DST, false, {jump, jump, stitch, end}},
+      {FMT_DST, true, {jump, jump, jump, jump, stitch, end}},
+      {FMT_DST_ALT, false, {stitch, end}},
+      {FMT_DST_ALT, true, {jump, jump, stitch, end}},
+  };
+  for (const Case& c : cases) {
+    ResetCoreState();
+    if (c.objects) CommitStartJump();
+    SetStitchList({{0, 0}, {10, 0}});
+    gOutputFormat = c.format;
+    ASSERT_EQ(ExportStitchFile(), EXPORT_DONE);
+    EXPECT_EQ(Flags(DecodeDstFile()), c.flags) << c.format << " " << c.objects;
+    EXPECT_EQ(gOutputFormat, c.format);
+    // Nothing is appended to the list being replayed, with or without objects.
+    EXPECT_EQ(gStitchCount, 2u);
+    EXPECT_EQ(gStitchList[1].x, 10);
+    EXPECT_EQ(gFreeOffset, c.objects ? 52u : 0u);
+  }
+}
+
+TEST_F(ExportTest, EmptyDesignGivesAHeaderOfThreeRecords) {
+  SetStitchList({{0, 0}});
+  ASSERT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
+  EXPECT_EQ(gRecordCount, 3u);
+  EXPECT_EQ(DstHeaderText(0, 74),
+            "LA:QV+v2.1r        \rST:      3\rC0:000\r+X:    0\r-X:    0\r+Y:    0\r-Y:    0\r");
+  EXPECT_EQ(DstHeaderText(DST_HEADER_BYTES, 9), std::string("\x00\x00\x83\x00\x00\x83\x00\x00\xF3", 9));
+  EXPECT_EQ(gStitchFileBuffer[DST_HEADER_BYTES + 9], 0);
+}
+
+TEST_F(ExportTest, MovesAreRelativeToThePreviousRealPointWithYUp) {
+  SetStitchList({{100, 200}, {100, 210}, {J, 0}, {130, 190}, {C, 0}, {J, 0}, {120, 190}, {J, 0}, {125, 195}});
+  ASSERT_EQ(ExportAs(FMT_DST_ALT), EXPORT_DONE);
+  std::vector<DstMove> expected = {
+      {0, -10, STITCH_NORMAL, true}, {30, 20, STITCH_JUMP, true}, {0, 0, STITCH_COLOUR_CHANGE, true},
+      {-10, 0, STITCH_JUMP, true},   {5, -5, STITCH_JUMP, true},  {0, 0, STITCH_END, true},
+  };
+  EXPECT_EQ(DecodeDstFile(), expected);
+  EXPECT_EQ(gColourCounter, 2);
+}
+
+TEST_F(ExportTest, LongMovesAndMarkersRoundTrip) {
+  SetStitchList({{0, 0},     {50, 0},   {50, 121},  {-72, 121}, {J, 0},     {900, -400}, {C, 0},
+                 {J, 0},     {J, 0},    {-900, 400}, {-900, 30}, {C, 0},     {C, 0},      {-500, 30},
+                 {31000, 0}, {-497, 33}, {J, 0},    {-497, 33}, {32000, 5}, {30000, 9},  {-30000, 29000}});
+  ASSERT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
+  ExpectRecordsReproduceList(DecodeDstFile(), 2);
+  EXPECT_EQ(DstHeaderText(34, 3), "003");
+  EXPECT_EQ(DstHeaderText(38, 9), "+X:15450\r");   // (900 - -30000) / 2
+  EXPECT_EQ(DstHeaderText(56, 9), "+Y:14700\r");   // (29000 - -400) / 2
+}
+
+TEST_F(ExportTest, RegeneratedDesignsRoundTrip) {
+  CommitStartJump();
+  AddObject(OBJ_WALK, {{0, 0}, {400, 0}, {400, -300}, {-200, 250}});
+  AddObject(OBJ_JUMP, {{-200, 250}, {900, 900}});
+  AddObject(OBJ_BEAN, {{900, 900}, {1000, 800}, {1200, 950}});
+  AddObject(OBJ_JUMP_TRIM, {{1200, 950}, {-800, -900}});
+  AddObject(OBJ_WALK, {{-800, -900}, {-700, -600}});
+  SetRecWord(gDesign, gLastObjectOffset, REC_COLOUR_CHANGE, 1);
+  AddObject(OBJ_WALK, {{-700, -600}, {0, 0}});
+  SetRecWord(gDesign, gLastObjectOffset, REC_CURVED, 1);
+  ASSERT_EQ(RegenerateStitchList(), GEN_OK);
+  ASSERT_GT(gStitchCount, 20u);
+  ASSERT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
+  ExpectRecordsReproduceList(DecodeDstFile(), 2);
+  EXPECT_EQ(DstHeaderText(34, 3), "001");
+}
+
+TEST_F(ExportTest, ExtentsCoverRealPointsOnly) {
+  struct Case {
+    std::vector<StitchPoint> list;
+    StitchExtents extents;
+    uint16_t colourChanges;
+  } cases[] = {
+      {{{500, 500}}, {0, 0, 0, 0}, 0},
+      {{{500, 500}, {J, 0}, {C, 0}, {C, 0}}, {0, 0, 0, 0}, 2},
+      {{{500, 500}, {10, 20}, {C, 0}, {J, 0}, {-30, 5}, {31000, 0}, {29999, -7}}, {-30, 20, 29999, -7}, 1},
+      {{{0, 0}, {-300, -200}, {-100, -50}}, {-300, 0, 0, -200}, 0},  // maxima start at 0
+  };
+  for (const Case& c : cases) {
+    for (size_t i = 0; i < c.list.size(); ++i) gStitchList[i] = c.list[i];
+    gStitchCount = static_cast<uint32_t>(c.list.size());
+    EXPECT_EQ(ComputeStitchExtents(), c.colourChanges);
+    EXPECT_EQ(gStitchExtents.minX, c.extents.minX);
+    EXPECT_EQ(gStitchExtents.maxY, c.extents.maxY);
+    EXPECT_EQ(gStitchExtents.maxX, c.extents.maxX);
+    EXPECT_EQ(gStitchExtents.minY, c.extents.minY);
+  }
+}
+
+TEST_F(ExportTest, JefRecordsStartAfterTheHeaderRoom) {
+  // Three colour blocks: two colour changes, so the records start at byte 8 * 2 + 124.
+  struct Case {
+    uint16_t format;
+    uint32_t firstWord;
+  } cases[] = {{FMT_JEF, 140 / 2}, {FMT_JEF_PLUS, 164 / 2}};
+  for (const Case& c : cases) {
+    SetStitchList({{0, 0}, {10, 0}, {C, 0}, {20, 0}, {C, 0}, {30, 0}});
+    ASSERT_EQ(ExportAs(c.format), EXPORT_DONE);
+    EXPECT_EQ(gRecordCount, c.firstWord);
+  }
+}
+
+TEST_F(ExportTest, FileThatWouldNotFitStopsWithAStatus) {
+  // Moves of 1,000 units take nine records each: far more than the buffer holds.
+  gStitchList[0] = {0, 0};
+  for (uint32_t i = 1; i < STITCH_LIST_CAPACITY; ++i) gStitchList[i] = {static_cast<int16_t>(i % 2 ? 1000 : 0), 0};
+  gStitchCount = STITCH_LIST_CAPACITY;
+  EXPECT_EQ(ExportAs(FMT_DST), EXPORT_FILE_FULL);
+  EXPECT_EQ(gStitchFileFull, 1);
+  EXPECT_EQ(gRecordCount, (STITCH_FILE_BUFFER_SIZE - DST_HEADER_BYTES) / DST_RECORD_BYTES);
+  EXPECT_EQ(DstHeaderText(20, 11), "ST:1333162\r");
+  const uint8_t* last = gStitchFileBuffer + STITCH_FILE_BUFFER_SIZE - 3;
+  EXPECT_NE(DecodeDstRecord(last).flag, STITCH_END);
+
+  // The next export starts clean.
+  SetStitchList({{0, 0}, {10, 10}});
+  EXPECT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
+  EXPECT_EQ(gStitchFileFull, 0);
+  EXPECT_EQ(gRecordCount, 4u);
+}
