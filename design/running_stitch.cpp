@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "design/curve_sampling.h"
 #include "design/object_list.h"
 #include "design/regenerate.h"
 #include "design/stitch_sink.h"
@@ -200,8 +201,24 @@ void EmitBeanStitches() {
 }
 
 void EmitCurvedWalk() {
-  // Until the curve sampler is in, a curved walk is sewn along its control points.
-  EmitStraightWalk();
+  uint32_t rec = BeginSewnObject();
+  if (rec == LIST_END) return;
+  int count = RecPointCount(gDesign, rec);
+  if (count < 2) return;  // a single point makes no curve
+  if (count > SPLINE_MAX_KNOTS) {
+    gGenerationStatus = GEN_POINTS_FULL;
+    return;
+  }
+  for (int i = 0; i < count; ++i)
+    gSplineInput[i] = {static_cast<int16_t>(MoveFrameX(gDesign, rec, i)), static_cast<int16_t>(MoveFrameY(gDesign, rec, i))};
+  // The sampler takes the spacing in thousandths of an inch; a metric length is 0.1 mm.
+  int length = RecWord(gDesign, rec, REC_STITCH_LENGTH);
+  if (DesignIsMetric()) length = static_cast<int>(std::lround(length / 0.254));
+  gCurveSamplingMode = SAMPLE_BY_LENGTH;
+  if (InterpolateCurvePoints(static_cast<int16_t>(count - 1), CURVE_SIDE_B, length) == CURVE_FULL)
+    gGenerationStatus = GEN_POINTS_FULL;
+  for (int k = 1; k <= gCurvePointCount && k < CURVE_SIDE_CAPACITY; ++k)
+    SendMove(gCurveSideB[k].x - gCurveSideB[k - 1].x, gCurveSideB[k].y - gCurveSideB[k - 1].y, STITCH_NORMAL);
 }
 
 // ---- Jumps ----------------------------------------------------------------------------
