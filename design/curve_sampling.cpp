@@ -18,7 +18,6 @@ static CurvePoint gKeptSamples[CURVE_SIDE_CAPACITY];
 
 constexpr float NORMAL_SAMPLE_STEP = 10.0f;
 constexpr float ZOOMED_SAMPLE_STEP = 5.0f;
-constexpr float ZERO_SEGMENT_LENGTH = 5.0f;  // a zero-length control segment counts this long
 
 void SetCurveSamplingDefaults() {
   std::memset(&gCurveSpline, 0, sizeof gCurveSpline);
@@ -44,18 +43,7 @@ int ComputeParametricSpline(int mode) {
     return CURVE_FULL;
   }
 
-  w.lengthB[0] = w.paramB[0] = 0.0f;
-  for (int i = 1; i < count; ++i) {
-    float dx = w.bx[i] - w.bx[i - 1];
-    float dy = w.by[i] - w.by[i - 1];
-    float d = std::sqrt(dx * dx + dy * dy);
-    if (d == 0.0f) d = ZERO_SEGMENT_LENGTH;
-    w.lengthB[i] = w.paramB[i] = w.paramB[i - 1] + d;
-  }
-  float total = w.lengthB[count - 1];
-  for (int i = 1; i < count; ++i) w.paramB[i] /= total;
-  ComputeSplineSecondDerivatives(w.paramB, w.bx, count, w.bx2);
-  ComputeSplineSecondDerivatives(w.paramB, w.by, count, w.by2);
+  float total = FitChordLengthSpline(w.bx, w.by, count, w.lengthB, w.paramB, w.bx2, w.by2);
 
   // A spacing that is not positive would never advance: sample at the normal spacing instead.
   double step = w.sampleStep > 0.0f ? w.sampleStep : NORMAL_SAMPLE_STEP;
@@ -65,7 +53,7 @@ int ComputeParametricSpline(int mode) {
     double dx = static_cast<double>(w.bx[j + 1]) - w.bx[j];
     double dy = static_cast<double>(w.by[j + 1]) - w.by[j];
     double s = std::sqrt(dx * dx + dy * dy);
-    if (s == 0.0) s = ZERO_SEGMENT_LENGTH;
+    if (s == 0.0) s = SPLINE_ZERO_SEGMENT_LENGTH;
     double m = std::trunc(s / step + 1.0);
     if (m < 1.0) m = 1.0;
     double h = s / m;

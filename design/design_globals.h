@@ -147,6 +147,7 @@ extern uint16_t gGridShown;
 constexpr int SPLINE_MAX_KNOTS = 5000;        // knots of one spline, and of one curve side
 constexpr int SPLINE_INPUT_CAPACITY = 10000;  // control points gSplineInput holds
 constexpr int CURVE_SIDE_CAPACITY = 5000;     // samples each curve side holds
+constexpr float SPLINE_ZERO_SEGMENT_LENGTH = 5.0f;  // a zero-length control segment counts this long
 
 // Chord-length spline workspace for two curve sides: side B (a single curve, a centre line
 // or the first rail of a satin) and side A (the second rail). Points have y upwards.

@@ -4,6 +4,7 @@
 
 #include "design/object_list.h"
 #include "design/running_stitch.h"
+#include "design/satin.h"
 #include "design/stitch_sink.h"
 #include "design/undo.h"
 #include "platform/sys.h"
@@ -55,6 +56,13 @@ static void SewObject(uint32_t rec, uint16_t type) {
         EmitStraightWalk();
       break;
     case OBJ_BEAN: EmitBeanStitches(); break;
+    case OBJ_SATIN:
+      if (curved)
+        GenerateCurvedSatin();
+      else
+        GenerateStraightSatin();
+      EmitSatinStitches((RecFlags(gDesign, rec) & OBJF_EXTENDED_SATIN) ? 1 : 0);
+      break;
     default: break;
   }
 }
@@ -67,6 +75,7 @@ static bool IsSewnType(uint16_t type) {
     case OBJ_JUMP_TRIM:
     case OBJ_WALK:
     case OBJ_BEAN:
+    case OBJ_SATIN:
       return true;
     default:
       return false;

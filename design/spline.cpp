@@ -55,3 +55,20 @@ int32_t InterpolateSpline(const float* x, const float* y, const float* y2, int n
   float value = a * y[lo] + b * y[hi] + ((a * a * a - a) * y2[lo] + (b * b * b - b) * y2[hi]) * (h * h) / 6.0f;
   return TruncateToInt32(value);
 }
+
+float FitChordLengthSpline(const float* x, const float* y, int n, float* length, float* param, float* x2,
+                           float* y2) {
+  length[0] = param[0] = 0.0f;
+  for (int i = 1; i < n; ++i) {
+    float dx = x[i] - x[i - 1];
+    float dy = y[i] - y[i - 1];
+    float d = std::sqrt(dx * dx + dy * dy);
+    if (d == 0.0f) d = SPLINE_ZERO_SEGMENT_LENGTH;
+    length[i] = param[i] = param[i - 1] + d;
+  }
+  float total = length[n - 1];
+  for (int i = 1; i < n; ++i) param[i] /= total;
+  ComputeSplineSecondDerivatives(param, x, n, x2);
+  ComputeSplineSecondDerivatives(param, y, n, y2);
+  return total;
+}

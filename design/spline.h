@@ -9,3 +9,9 @@
 bool ComputeSplineSecondDerivatives(const float* x, const float* y, int n, float* y2);
 // Value of the spline at t, truncated toward zero; 0 inside an interval of zero width.
 int32_t InterpolateSpline(const float* x, const float* y, const float* y2, int n, double t);
+// Chord-length set-up of one curve side with n control points (x[i], y[i]), 2 <= n <=
+// SPLINE_MAX_KNOTS: length[i] is the distance along the control polygon to knot i (a zero
+// distance counts 5.0), param[i] = length[i] / total; x and y are splined against param into
+// x2 and y2. Returns the total length.
+float FitChordLengthSpline(const float* x, const float* y, int n, float* length, float* param, float* x2,
+                           float* y2);
