@@ -129,7 +129,7 @@ static void BackTack(int fromX, int fromY, int toX, int toY, double d) {
 }
 
 void SewTieOff() {
-  if (gStitchList == nullptr || gStitchCount < 2) return;
+  if (gStitchList == nullptr || gStitchCount < 2 || gStitchCount - 2 >= STITCH_LIST_CAPACITY) return;
   uint32_t i1 = LastRealPointIndex(gStitchCount - 2);
   if (i1 == 0) return;
   uint32_t i2 = LastRealPointIndex(i1 - 1);
