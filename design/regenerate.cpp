@@ -42,7 +42,6 @@ bool PutGenPoint(int32_t index, int x, int y) {
   return true;
 }
 
-
 // Runs the generator and the emitter of the current object `rec`.
 static void SewObject(uint32_t rec, uint16_t type) {
   bool curved = RecUWord(gDesign, rec, REC_CURVED) != 0;
