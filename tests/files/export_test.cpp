@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "design/regenerate.h"
+#include "platform/sys.h"
 #include "files/dst.h"
 #include "files/export.h"
 #include "files/files_globals.h"
@@ -154,6 +155,35 @@ TEST_F(ExportTest, RegeneratedDesignsRoundTrip) {
   ASSERT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
   ExpectRecordsReproduceList(DecodeDstFile(), 2);
   EXPECT_EQ(DstHeaderText(34, 3), "001");
+}
+
+TEST_F(ExportTest, RegeneratedSatinsRoundTrip) {
+  // Columns 300 units wide make stitches whose halves are still longer than one record holds.
+  struct Case {
+    int curved;
+    int flags;
+  } cases[] = {{0, 0}, {0, OBJF_UNDERLAY}, {0, OBJF_EXTENDED_SATIN}, {1, 0}, {1, OBJF_UNDERLAY | OBJF_FEATHER_BOTH}};
+  SetFixedSecondsClock(1000000);
+  for (const Case& c : cases) {
+    ResetCoreState();
+    CommitStartJump();
+    AddObject(OBJ_WALK, {{0, 0}, {-100, 0}});
+    SetNewObjectDefaults(OBJ_SATIN);
+    SetNewObjectWord(REC_CURVED, c.curved);
+    SetNewObjectWord(REC_FLAGS, c.flags);
+    const int rails[][2] = {{0, 0}, {0, 300}, {400, 40}, {380, 340}, {900, -200}, {700, 60}};
+    for (int i = 0; i < 6; ++i) SetRecPoint(gNewObject, 0, i, rails[i][0], rails[i][1]);
+    ASSERT_EQ(CommitNewObject(6), COMMIT_OK);
+    ASSERT_EQ(RegenerateStitchList(), GEN_OK);
+    ASSERT_GT(gStitchCount, 20u);
+    ASSERT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
+    std::vector<DstMove> moves = DecodeDstFile();
+    ExpectRecordsReproduceList(moves, 2);
+    uint32_t points = 0;
+    for (uint32_t i = 1; i < gStitchCount; ++i) points += IsStitchMarker(gStitchList[i].x) ? 0 : 1;
+    EXPECT_GT(moves.size(), points + 3) << "some stitches went as more than one record";
+  }
+  SetFixedSecondsClock(-1);
 }
 
 TEST_F(ExportTest, ExtentsCoverRealPointsOnly) {
