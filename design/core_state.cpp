@@ -12,6 +12,7 @@
 #include "lettering/lettering_state.h"
 #include "files/files_globals.h"
 #include "platform/sys.h"
+#include "platform/ui_hooks.h"
 
 uint8_t* gLayerBuffers[LAYER_BUFFER_COUNT];
 uint8_t* gMergedDesign;
@@ -21,6 +22,7 @@ StitchPoint* gStitchList;
 uint8_t* gStitchFileBuffer;
 uint8_t* gWorkBuffer;
 uint8_t* gStyleBuffer;
+uint32_t gStyleBufferSize;
 
 uint8_t* gDesign;
 uint32_t gDesignSize;
@@ -82,6 +84,7 @@ void AllocateCoreBlocks() {
   gStitchFileBuffer = AllocBlock<uint8_t>(STITCH_FILE_BUFFER_SIZE);
   gWorkBuffer = AllocBlock<uint8_t>(WORK_BUFFER_SIZE);
   gStyleBuffer = AllocBlock<uint8_t>(STYLE_RECORD_SIZE);
+  gStyleBufferSize = gStyleBuffer ? STYLE_RECORD_SIZE : 0;
   gDesign = gLayerBuffers[0];
   gDesignSize = gDesign ? DESIGN_BUFFER_SIZE : 0;
 }
@@ -96,6 +99,7 @@ void FreeCoreBlocks() {
   void* blocks[] = {gLaceLibrary, gCatalogue, gStitchList, gStitchFileBuffer, gWorkBuffer, gStyleBuffer};
   for (void* block : blocks) FreeFixedBlock(block);
   gMergedDesign = gLaceLibrary = gCatalogue = gStitchFileBuffer = gWorkBuffer = gStyleBuffer = nullptr;
+  gStyleBufferSize = 0;
   gStitchList = nullptr;
   gDesign = nullptr;
   gDesignSize = 0;
@@ -144,6 +148,8 @@ void ResetCoreState() {
   FreeCoreBlocks();
   AllocateCoreBlocks();
   SetDesignStartupDefaults();
+  SetWholeDesignStartupDefaults();
+  ResetAlertState();
   ResetLetteringState();
   SetFilesStartupDefaults();
 }

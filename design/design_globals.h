@@ -33,6 +33,7 @@ extern StitchPoint* gStitchList;
 extern uint8_t* gStitchFileBuffer;
 extern uint8_t* gWorkBuffer;
 extern uint8_t* gStyleBuffer;
+extern uint32_t gStyleBufferSize;  // bytes of the block gStyleBuffer points to
 
 // ---- Current list ------------------------------------------------------------------
 extern uint8_t* gDesign;        // the list every operation works on
@@ -247,3 +248,26 @@ extern int16_t gLongStitchMode;  // -1 slow speed, 2 long stitches, 0 neither
 // Entry 0 of the last regenerated list, kept for the magnifier and the zoom commands.
 extern int16_t gMagnifierDone;
 extern int16_t gMagnifierDone2;
+
+// ---- Whole-design operations -------------------------------------------------------
+struct ExtentRect {
+  int32_t minX, minY, maxX, maxY;
+};
+
+constexpr int MERGED_COLOUR_LIMIT = 26;
+constexpr int COLOUR_GROUP_LIMIT = 500;
+
+extern float gDesignWidthInches;    // (max x - min x) / 254 of the last measured list
+extern float gDesignHeightInches;
+extern ExtentRect gExtentRect;      // extents of the last MeasureDesignExtents
+extern uint16_t gAllLayersView;     // 1 while the layers are shown or processed merged
+extern uint16_t gColourSort;        // 0 off, 1 on, 2 while a save merges in colour-sort mode
+extern int16_t gLayerTabCount;      // layers merged by MergeLayersIntoDesign
+extern uint16_t gSlotColourChanges[SLOT_TABLE_LAYERS];   // per layer: its gColourChangeCount
+extern uint16_t gSlotAlphabetColours[SLOT_TABLE_LAYERS]; // per layer: colours per glyph
+extern uint16_t gMergedColourCount;
+extern int16_t gPaintState;         // 1 painting suppressed, -1 right after a paint, 0 otherwise
+extern float gFillOffset;           // fill rows are lengthened by this at both ends
+
+// The whole-design globals at their start-up values.
+void SetWholeDesignStartupDefaults();

@@ -7,4 +7,5 @@ uint16_t gStitchFileFull;
 void SetFilesStartupDefaults() {
   gStitchExtents = {};
   gStitchFileFull = 0;
+  SetFileKindDefaults();
 }

@@ -10,6 +10,7 @@ uint16_t gMotifSize;
 uint16_t gColourChangeCount;
 
 void FreeLetteringBlocks() {
+  FreeCatalogueBlocks();
   for (uint8_t*& block : gSlotMotifBuffers) {
     FreeFixedBlock(block);
     block = nullptr;
@@ -22,4 +23,5 @@ void ResetLetteringState() {
   gMotifBaseSize = 0;
   gMotifSize = 0;
   gColourChangeCount = 0;
+  SetCatalogueStartupDefaults();
 }

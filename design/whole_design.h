@@ -1,0 +1,27 @@
+// Operations on a whole object list: extents and sizes, recentring, moving into positive
+// coordinates, the output tidy pass, merging the layers, regrouping by colour, joining satins.
+#pragma once
+#include <cstdint>
+
+#include "design/design_globals.h"
+#include "platform/ui_hooks.h"
+
+// Extents of the list in `buf` by the extent rule: every point of every record after the
+// start jump except block markers; the start jump's own points when nothing else counts.
+ExtentRect MeasureListExtent(const uint8_t* buf, uint32_t size);
+
+void ComputeDesignSizeInches();
+void ComputeDesignSizeInchesForLayer();
+// out[0..3] := width, height, centre x, centre y of the selection, or of the whole design.
+void MeasureDesignExtents(int32_t out[4]);
+void RecentreDesignOrigin(WindowHandle hwnd, int ignored);
+void MoveDesignToOrigin();
+void TidyDesign(WindowHandle hwnd);
+void MergeLayersIntoDesign(WindowHandle hwnd);
+int RegroupObjectsByColour();
+// Writes a two-point jump-trim from the template at offset w of gWorkBuffer after the record
+// at p; false (nothing written) when it would not fit.
+bool AppendJumpTrimToWorkList(uint32_t w, uint32_t p);
+void JoinWithFollowingSatin(WindowHandle hwnd);
+// Dissolves every block marker of gDesign (each restart of the walk removes one).
+void DissolveAllBlocks();
