@@ -1,0 +1,253 @@
+// The bundled alphabets: stroke-font letters as satin columns, with slab serifs, joined
+// script letters and the three initial sets of the monogram alphabet.
+#include <algorithm>
+#include <cmath>
+
+#include "resources/glyphgen/glyphgen.h"
+
+// Stroke-font frame: the baseline, cap line, x-height and descender line (y downwards).
+constexpr double FONT_BASELINE = 9.0;
+constexpr double FONT_CAP_LINE = -12.0;
+constexpr double FONT_X_HEIGHT = -5.0;
+constexpr double FONT_DESCENDER = 16.0;
+constexpr double FONT_CAP_HEIGHT = FONT_BASELINE - FONT_CAP_LINE;
+
+// Glyphs are drawn at a base size of 4 inches, so that the quarter steps of the connection
+// points fall on whole design units.
+constexpr uint16_t ALPHABET_BASE_SIZE = 400;
+
+enum InitialSet { SET_PLAIN = 0, SET_LEFT = 1, SET_MIDDLE = 2, SET_RIGHT = 3 };
+
+struct AlphabetPlan {
+  const char* name;
+  const char* fontFile;
+  uint16_t alphabetClass;
+  uint16_t minLetterSize;
+  double columnWidth;  // font units
+  GlyphStyle style;
+  bool serifs;
+};
+
+static double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
+  double dx = b.x - a.x, dy = b.y - a.y;
+  double l2 = dx * dx + dy * dy;
+  double t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / l2 : 0.0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy));
+}
+
+// True when no other stroke, and no part of its own stroke beyond the end segment,
+// comes within `reach` of the end point of stroke s (atEnd: last point, else first).
+static bool StrokeEndIsFree(const std::vector<Stroke>& strokes, size_t s, bool atEnd, double reach) {
+  const Stroke& own = strokes[s];
+  Vec2 e = atEnd ? own.back() : own.front();
+  for (size_t i = 0; i < strokes.size(); ++i) {
+    const Stroke& t = strokes[i];
+    for (size_t k = 0; k + 1 < t.size(); ++k) {
+      if (i == s && ((atEnd && k + 2 == t.size()) || (!atEnd && k == 0))) continue;
+      if (DistanceToSegment(e, t[k], t[k + 1]) < reach) return false;
+    }
+    if (t.size() == 1 && i != s && std::hypot(e.x - t[0].x, e.y - t[0].y) < reach) return false;
+  }
+  return true;
+}
+
+// Slab serifs: a short horizontal bar across every free, upright stroke end that stands
+// on the baseline, the cap line, the x-height or the descender line; the bar's outer edge
+// lies on that line.
+static void AddSlabSerifs(std::vector<Stroke>* strokes, std::vector<double>* widths, double stemWidth) {
+  const double lines[] = {FONT_BASELINE, FONT_CAP_LINE, FONT_X_HEIGHT, FONT_DESCENDER};
+  const double serifWidth = 0.75 * stemWidth;
+  const double reach = 0.8 * stemWidth + 1.2;
+  std::vector<Stroke> serifs;
+  size_t count = strokes->size();
+  for (size_t s = 0; s < count; ++s) {
+    const Stroke& st = (*strokes)[s];
+    if (st.size() < 2) continue;
+    for (int end = 0; end < 2; ++end) {
+      Vec2 e = end ? st.back() : st.front();
+      Vec2 a = end ? st[st.size() - 2] : st[1];
+      double dx = e.x - a.x, dy = e.y - a.y;
+      if (std::fabs(dx) > 0.6 * std::fabs(dy) || dy == 0.0) continue;
+      bool onLine = false;
+      for (double l : lines) onLine = onLine || std::fabs(e.y - l) < 0.01;
+      if (!onLine || !StrokeEndIsFree(*strokes, s, end == 1, 0.75)) continue;
+      // The stroke arrives from above (dy > 0) at a foot, from below at a head.
+      double y = e.y - (dy > 0 ? 1.0 : -1.0) * serifWidth / 2.0;
+      serifs.push_back(Stroke{Vec2{e.x - reach, y}, Vec2{e.x + reach, y}});
+    }
+  }
+  for (const Stroke& s : serifs) {
+    strokes->push_back(s);
+    widths->push_back(serifWidth);
+  }
+}
+
+// Bends one side of a capital onto an arc: at mid-height the letter keeps its width, towards
+// the cap line and the baseline the rounded side is drawn in to half of it.
+static void RoundOneSide(std::vector<Stroke>* strokes, double left, double right, InitialSet set) {
+  const double middle = (FONT_CAP_LINE + FONT_BASELINE) / 2.0;
+  const double halfHeight = FONT_CAP_HEIGHT / 2.0;
+  for (Stroke& s : *strokes) {
+    Stroke fine;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (i > 0) {
+        Vec2 a = s[i - 1], b = s[i];
+        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5));
+        for (int j = 1; j < pieces; ++j)
+          fine.push_back(Vec2{a.x + (b.x - a.x) * j / pieces, a.y + (b.y - a.y) * j / pieces});
+      }
+      fine.push_back(s[i]);
+    }
+    for (Vec2& p : fine) {
+      double t = std::clamp((p.y - middle) / halfHeight, -1.0, 1.0);
+      double keep = 0.5 + 0.5 * std::sqrt(1.0 - t * t);
+      if (set == SET_LEFT) p.x = right - (right - p.x) * keep;
+      else p.x = left + (p.x - left) * keep;
+    }
+    s = fine;
+  }
+}
+
+// A dot in a stroke font is a tiny closed figure, alone or at the head or tail of a
+// stroke (a comma, an apostrophe). Each becomes a bar one column width long, and the rest
+// of its stroke goes on from where the dot ends.
+constexpr double FONT_DOT_SIZE = 2.2;
+
+struct Box {
+  double minX, maxX, minY, maxY;
+};
+
+// The box of points [from, to) of s.
+static Box BoxOf(const Stroke& s, size_t from, size_t to) {
+  Box b{s[from].x, s[from].x, s[from].y, s[from].y};
+  for (size_t i = from; i < to; ++i) {
+    b.minX = std::min(b.minX, s[i].x);
+    b.maxX = std::max(b.maxX, s[i].x);
+    b.minY = std::min(b.minY, s[i].y);
+    b.maxY = std::max(b.maxY, s[i].y);
+  }
+  return b;
+}
+
+static double Extent(const Stroke& s, size_t from, size_t to) {
+  Box b = BoxOf(s, from, to);
+  return std::max(b.maxX - b.minX, b.maxY - b.minY);
+}
+
+// The number of leading points of s that form a dot (0 when they do not).
+static size_t DotHead(const Stroke& s) {
+  size_t m = 0;
+  while (m < s.size() && Extent(s, 0, m + 1) <= FONT_DOT_SIZE) ++m;
+  if (m < 4) return 0;
+  double path = 0;
+  for (size_t i = 1; i < m; ++i) path += std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
+  return path >= 1.8 * Extent(s, 0, m) ? m : 0;
+}
+
+static Stroke DotBar(const Stroke& s, size_t from, size_t to, double width) {
+  Box b = BoxOf(s, from, to);
+  double cx = (b.minX + b.maxX) / 2, cy = (b.minY + b.maxY) / 2;
+  return Stroke{Vec2{cx - width / 2, cy}, Vec2{cx + width / 2, cy}};
+}
+
+static void MakeDotsIntoBars(std::vector<Stroke>* strokes, std::vector<double>* widths) {
+  std::vector<Stroke> out;
+  std::vector<double> outWidths;
+  for (size_t i = 0; i < strokes->size(); ++i) {
+    Stroke s = (*strokes)[i];
+    double w = (*widths)[i];
+    if (s.size() >= 2 && Extent(s, 0, s.size()) <= FONT_DOT_SIZE) {
+      out.push_back(DotBar(s, 0, s.size(), w));
+      outWidths.push_back(w);
+      continue;
+    }
+    for (int end = 0; end < 2; ++end) {
+      size_t m = DotHead(s);
+      if (m > 0 && m + 1 < s.size()) {
+        out.push_back(DotBar(s, 0, m, w));
+        outWidths.push_back(w);
+        s.erase(s.begin(), s.begin() + static_cast<long>(m) - 1);
+      }
+      std::reverse(s.begin(), s.end());  // then the tail, and back again
+    }
+    out.push_back(s);
+    outWidths.push_back(w);
+  }
+  *strokes = out;
+  *widths = outWidths;
+}
+
+static bool TakesSerifs(int code) {
+  return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == '1';
+}
+
+// The draft of one stroke-font glyph in design units at the base size.
+static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan, int sourceCode, InitialSet set,
+                                 double wordSpace) {
+  const double scale = ConnectionPointOffset(5, ALPHABET_BASE_SIZE) / FONT_CAP_HEIGHT;
+  int advance = static_cast<int>(std::lround((g.right - g.left) * scale));
+  if (g.strokes.empty()) return BlankGlyph(g.right > g.left ? advance : static_cast<int>(std::lround(wordSpace)));
+  double width = plan.columnWidth * (set == SET_MIDDLE ? 1.2 : 1.0);
+  std::vector<Stroke> strokes = g.strokes;
+  std::vector<double> widths(strokes.size(), width);
+  MakeDotsIntoBars(&strokes, &widths);
+  if (plan.serifs && TakesSerifs(sourceCode)) AddSlabSerifs(&strokes, &widths, width);
+  if (set == SET_LEFT || set == SET_RIGHT) RoundOneSide(&strokes, g.left, g.right, set);
+  for (Stroke& s : strokes)
+    for (Vec2& p : s) p = Vec2{(p.x - g.left) * scale, (p.y - FONT_BASELINE) * scale};
+  for (double& w : widths) w *= scale;
+  return DraftGlyph(strokes, widths, plan.style, advance, ALPHABET_BASE_SIZE);
+}
+
+static bool BuildAlphabet(const std::string& fontFolder, const AlphabetPlan& plan, BundledFile* file) {
+  StrokeFont font;
+  if (!LoadStrokeFont(fontFolder + "/" + plan.fontFile, &font)) return false;
+  const double scale = ConnectionPointOffset(5, ALPHABET_BASE_SIZE) / FONT_CAP_HEIGHT;
+  const StrokeGlyph& space = font.glyphs[0];
+  const double wordSpace = (space.right - space.left) * scale;
+  const GlyphSetWords words{plan.alphabetClass, plan.minLetterSize, ALPHABET_BASE_SIZE, 0};
+  RecordChain chain{{}, 0, 0};
+  for (int code = GLYPH_FIRST_CODE; code <= GLYPH_LAST_CODE; ++code) {
+    // The code whose shape this code takes, and the initial set it belongs to.
+    int source = code;
+    InitialSet set = SET_PLAIN;
+    if (plan.alphabetClass == 5) {
+      if (code >= 'A' && code <= 'Z') set = SET_MIDDLE;
+      else if (code >= 'A' - 32 && code <= 'Z' - 32) {
+        set = SET_LEFT;
+        source = code + 32;
+      } else if (code >= 'A' + 32 && code <= 'Z' + 32) {
+        set = SET_RIGHT;
+        source = code - 32;
+      } else if (code != ' ') {
+        source = -1;
+      }
+    }
+    GlyphDraft draft = BlankGlyph(static_cast<int>(std::lround(wordSpace)));
+    if (source >= STROKE_FONT_FIRST_CODE && source < GLYPH_LAST_CODE)
+      draft = DraftFontGlyph(font.glyphs[static_cast<size_t>(source - STROKE_FONT_FIRST_CODE)], plan, source, set,
+                             wordSpace);
+    AppendGlyphGroups(&chain, code, draft, words);
+  }
+  file->relativePath = std::string("Monogram Alphabets/") + plan.name + ".mgm";
+  file->bytes = BuildGlyphSetFile(GLYPHS_ALPHABET, words, chain);
+  return true;
+}
+
+bool BuildBundledAlphabets(const std::string& fontFolder, std::vector<BundledFile>* files) {
+  const AlphabetPlan plans[] = {
+      {"Serif Block", "rowmans.jhf", 4, 35, 2.6, GLYPH_BLOCK, true},
+      {"Simple Sans", "futural.jhf", 4, 35, 2.1, GLYPH_BLOCK, false},
+      {"Swash Script", "scripts.jhf", 4, 50, 1.7, GLYPH_JOINED, false},
+      {"Triad Monogram", "rowmans.jhf", 5, 75, 2.6, GLYPH_BLOCK, true},
+  };
+  std::vector<BundledFile> built;
+  for (const AlphabetPlan& plan : plans) {
+    BundledFile f;
+    if (!BuildAlphabet(fontFolder, plan, &f)) return false;
+    built.push_back(f);
+  }
+  for (BundledFile& f : built) files->push_back(f);
+  return true;
+}
