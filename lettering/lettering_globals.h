@@ -13,6 +13,13 @@ extern uint16_t gMotifBaseSize;  // 1/100 inch
 extern uint16_t gMotifSize;      // 1/100 inch
 extern uint16_t gColourChangeCount;
 
+// ---- Lettering size and shape (the panel's value fields) ---------------------------
+extern uint16_t gLetterSize;      // 1/100 inch
+extern uint16_t gBoldness;        // percent
+extern uint16_t gLetterWidth;     // percent
+extern int16_t gKerning;          // gap between letters: kerning / 20
+extern uint16_t gDensityPercent;  // percent
+
 // ---- Catalogues --------------------------------------------------------------------
 constexpr uint32_t GLYPH_HEADER_SIZE = 500;          // GlyphSetHeader block
 constexpr uint32_t CATALOGUE_RECORD_SIZE = 52;

@@ -8,6 +8,11 @@ uint8_t* gSlotMotifBuffers[SLOT_MOTIF_BLOCK_COUNT];
 uint16_t gMotifBaseSize;
 uint16_t gMotifSize;
 uint16_t gColourChangeCount;
+uint16_t gLetterSize;
+uint16_t gBoldness;
+uint16_t gLetterWidth;
+int16_t gKerning;
+uint16_t gDensityPercent;
 
 void FreeLetteringBlocks() {
   FreeCatalogueBlocks();
@@ -24,4 +29,7 @@ void ResetLetteringState() {
   gMotifSize = 0;
   gColourChangeCount = 0;
   SetCatalogueStartupDefaults();
+  gLetterSize = 0;
+  gBoldness = gLetterWidth = gDensityPercent = 100;
+  gKerning = 0;
 }
