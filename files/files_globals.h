@@ -71,8 +71,6 @@ constexpr int FLOPPY_NAME_COUNT = 35;
 constexpr int FLOPPY_NAME_CHARS = 15;
 constexpr int STYLE_NAME_CHARS = 30;
 
-enum FileAlert : int16_t { ALERT_NOT_A_DESIGN_FILE = 6, ALERT_LACE_FILE_MISSING = 19, ALERT_DEVICE_FULL = 35 };
-
 constexpr uint32_t PATH_CAPACITY = 260;
 
 extern FileDialogRequest gFileDialog;          // the one dialog block every dialog shares

@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/alert_numbers.h"
+
 // Codes of the checks; a caller raises alert 30 + a positive class code, 25 - a negative one.
 enum LetteringCheck : int16_t {
   CHECK_OK = 0,
@@ -15,19 +17,6 @@ enum LetteringCheck : int16_t {
   CHECK_ILLEGAL_CHARACTER = -3,
   CHECK_NOT_THREE_LETTERS = -4,
   CHECK_KERNING_FIRST = -10,
-};
-
-enum LetteringAlert : int16_t {
-  ALERT_COLOUR_CODE_MISPLACED = 26,
-  ALERT_KERNING_CODE_MISPLACED = 27,
-  ALERT_ILLEGAL_CHARACTER = 28,
-  ALERT_NEED_THREE_INITIALS = 29,
-  ALERT_ALPHABET_CAPITALS_ONLY = 31,
-  ALERT_ALPHABET_NO_LOWERCASE = 32,
-  ALERT_ALPHABET_NO_SPECIAL = 33,
-  ALERT_NEED_TWO_INITIALS = 34,
-  ALERT_KERNING_IN_FIRST_POSITION = 39,
-  ALERT_ALPHABET_NEEDS_UPDATE = 131,
 };
 
 // 0 when gAlphabetClass accepts every character of gLetteringText, else the class's code.

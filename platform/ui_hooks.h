@@ -4,6 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/alert_numbers.h"
+
 // The owner window of a dialog, as the window layer hands it to the core.
 typedef void* WindowHandle;
 
