@@ -326,9 +326,7 @@ static int DesignConversionLevel(const uint8_t* image) {
   return 0;
 }
 
-// Checks a design image held in `image` (a staging block) and only then makes it the list in
-// gDesign; the current list stays as it was when the image is refused.
-static bool LoadDesignImage(WindowHandle hwnd, uint16_t kind, uint8_t* image, uint32_t length) {
+bool LoadDesignImage(WindowHandle hwnd, uint16_t kind, uint8_t* image, uint32_t length) {
   bool mac = gFileDialog.filterIndex == 2;
   if (mac) {
     if (length < 228) return false;

@@ -17,6 +17,10 @@ int WriteFileOfKind(WindowHandle hwnd, const char* path, uint16_t kind);
 // Reduces gFilePath to its name after the last separator, up to its first '.'.
 void StripFolderAndExtension();
 void BuildFloppyFileNames();
+// Checks a design image held in `image` (a staging block of `length` bytes; a Mac image when
+// the dialog's filter index is 2) and only then makes it the list in gDesign. False, with
+// the current list untouched, when the image is refused.
+bool LoadDesignImage(WindowHandle hwnd, uint16_t kind, uint8_t* image, uint32_t length);
 // Turns one big-endian record of `buf` into the in-memory byte order; false when the
 // record does not lie inside `size` bytes.
 bool SwapDesignRecordBytes(uint8_t* buf, uint32_t size, uint32_t rec);

@@ -1,0 +1,60 @@
+// Shared set-up of the glyph-file fuzz targets: a core in its start-up state and the
+// conversion and indexing of one file image as an alphabet or a motif.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "design/core_state.h"
+#include "design/design_globals.h"
+#include "design/object_list.h"
+#include "files/files_globals.h"
+#include "files/glyph_files.h"
+#include "lettering/catalogue.h"
+#include "lettering/lettering_globals.h"
+#include "platform/sys.h"
+
+inline void StartFuzzedCore() {
+  ResetCoreState();
+  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+}
+
+// Loads the bytes the way the file layer loads a glyph file, converts them, and when they
+// survive, lists the blocks for a moment so that they can be indexed and every glyph looked up.
+inline void FuzzGlyphImage(const uint8_t* data, size_t size, bool alphabet) {
+  if (size > WORK_BUFFER_SIZE) return;
+  uint32_t length = static_cast<uint32_t>(size);
+  uint32_t blockSize = length + (alphabet ? ALPHABET_BLOCK_EXTRA : MOTIF_BLOCK_EXTRA);
+  uint8_t* records = static_cast<uint8_t*>(AllocFixedBlock(blockSize));
+  uint8_t* header = static_cast<uint8_t*>(AllocFixedBlock(GLYPH_HEADER_SIZE));
+  if (length) std::memcpy(records, data, length);
+  gLibraryFileSize = static_cast<int32_t>(blockSize);
+  gGlyphFileLength = length;
+  std::strcpy(gFilePath, "fuzz.mgm");
+  if (alphabet) {
+    gGlyphRecords = records, gGlyphHeader = header;
+    if (RecogniseAlphabetTag(records, length) != GLYPH_TAG_NONE) ConvertAlphabetRecords(nullptr);
+  } else {
+    gMotifBuffer = records, gMotifHeaderBlock = header;
+    if (RecogniseMotifTag(records, length) != GLYPH_TAG_NONE) ConvertMotifRecords();
+  }
+  if (gLibraryFileSize != -1) {
+    uint8_t** buffers = alphabet ? gAlphabetRecordBuffers : gMotifRecordBuffers;
+    uint32_t* sizes = alphabet ? gAlphabetRecordSizes : gMotifRecordSizes;
+    uint16_t& count = alphabet ? gAlphabetCount : gMotifCount;
+    buffers[0] = records, sizes[0] = blockSize, count = 1;
+    gGlyphRecords = records, gGlyphHeader = header;
+    if (alphabet) IndexAlphabet();
+    else IndexAlphabetForLayout();
+    uint32_t start, end, sum = 0;
+    for (int code = 0; code <= 130; ++code)
+      for (int variant = -1; variant <= 6; ++variant)
+        if (GlyphRecordRange(code, variant, &start, &end)) sum += RecNumber(records, start) + end;
+    (void)sum;
+    buffers[0] = nullptr, sizes[0] = 0, count = 0;
+  }
+  FreeFixedBlock(records);
+  FreeFixedBlock(header);
+  gGlyphRecords = gGlyphHeader = gMotifBuffer = gMotifHeaderBlock = nullptr;
+  gIndexedRecords = nullptr;
+}

@@ -1,0 +1,12 @@
+// Fuzz target: a motif file image through tag recognition, conversion and indexing.
+#include "fuzz/glyph_fuzz_common.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  StartFuzzedCore();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzGlyphImage(data, size, false);
+  return 0;
+}
