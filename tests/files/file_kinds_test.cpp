@@ -367,3 +367,42 @@ TEST_F(FileKindTest, StripFolderAndExtensionTakesEitherSeparator) {
     EXPECT_STREQ(gFilePath, c.out);
   }
 }
+
+TEST_F(FileKindTest, StyleReadsStayInsideTheirBlocks) {
+  BuildStylesFolder();
+  std::string path = std::string(gStylesFolder) + "Big.sty";
+  WriteBytes(home + "/Documents/Quorvane/Monogram Styles/Big.sty", Bytes(5989, 0x33));
+  std::memset(gStyleBuffer, 0x44, gStyleBufferSize);
+  // Into the one-record style block: longer than the block, refused before anything is read.
+  std::snprintf(gStyleName, sizeof gStyleName, "Big");
+  OpenFileOfKind(KIND_STYLE, nullptr);
+  EXPECT_EQ(gLoadResult, -1);
+  EXPECT_EQ(gStyleBuffer[0], 0x44);
+  // A style load takes a new block of the file's length.
+  uint8_t* recordBlock = gStyleBuffer;
+  std::snprintf(gFilePath, sizeof gFilePath, "%s", path.c_str());
+  OpenFileOfKind(KIND_STYLE_LOAD, nullptr);
+  EXPECT_EQ(gLoadResult, 1);
+  EXPECT_NE(gStyleBuffer, recordBlock);
+  EXPECT_EQ(gStyleBufferSize, 5989u);
+  EXPECT_EQ(gStyleBuffer[5988], 0x33);
+  FreeFixedBlock(gStyleBuffer);  // the style list would keep it; here it goes back
+  gStyleBuffer = recordBlock;
+  gStyleBufferSize = STYLE_RECORD_SIZE;
+}
+
+TEST_F(FileKindTest, AlphabetAndPictureWritesStayInsideTheirBlocks) {
+  std::string path = Docs() + "out.bin";
+  gFileLength = 1000;
+  EXPECT_EQ(WriteFileOfKind(nullptr, path.c_str(), KIND_ALPHABET), 0);  // no alphabet block
+  gPicture = static_cast<uint8_t*>(AllocFixedBlock(600));
+  gPictureSize = 600;
+  ScriptedUi::alerts.clear();
+  EXPECT_EQ(WriteFileOfKind(nullptr, path.c_str(), KIND_STITCH_BITMAP), 0);  // more than the picture holds
+  EXPECT_FALSE(std::filesystem::exists(path));
+  gFileLength = 600;
+  ScriptedUi::dialogAnswers = {path};
+  SaveFileOfKind(KIND_STITCH_BITMAP, nullptr);
+  EXPECT_EQ(ReadBytes(path).size(), 600u);
+  EXPECT_EQ(gPicture, nullptr);  // freed after the write
+}
