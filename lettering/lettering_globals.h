@@ -134,3 +134,176 @@ extern uint16_t gEffectAngle;          // effect angle; the floppy output mode r
 // catalogues hold (the per-slot blocks are the lettering state's).
 void SetCatalogueStartupDefaults();
 void FreeCatalogueBlocks();
+// ---- Lettering layout: parameters, work buffer, blocks and per-layer slots ------------
+// Values of the shared lettering parameters and the records the generator, the blocks and
+// the slots keep. The glyph sources, the text and its modes are declared above.
+
+// How the letters of a monogram or a lettering line are arranged (gStyleId; also the
+// fillAngle word of a lettering-block marker).
+enum StyleId : uint16_t {
+  STYLE_PLAIN = 0,
+  STYLE_ARC_BEND = 4,
+  STYLE_SLANT_UP = 5,
+  STYLE_TOP_ARC = 6,
+  STYLE_TOP_ARC_SHIFTED = 7,
+  STYLE_BOTTOM_ARC = 8,
+  STYLE_DOUBLE_ARC = 9,
+  STYLE_BOTTOM_ARC_SHIFTED = 10,
+  STYLE_ARC_PLACE = 55,
+  STYLE_MONO_M = 77,
+  STYLE_MONO_N = 78,
+  STYLE_MONO_O = 79,
+  STYLE_MONO_P = 80,
+  STYLE_MONO_Q = 81,
+  STYLE_MONO_R = 82,
+  STYLE_MONO_S = 83,
+  STYLE_MONO_T = 84,
+  STYLE_MONO_U = 85,
+  STYLE_MONO_V = 86,
+  STYLE_MONO_W = 87,
+  STYLE_MONO_X = 88,
+  STYLE_MONO_Y = 89,
+  STYLE_MONO_Z = 90,
+  STYLE_MONO_821 = 821,
+};
+
+// The envelope effect applied to a text block after its layout (gEnvelopeEffect).
+enum EnvelopeEffect : uint16_t {
+  EFFECT_NONE = 0,
+  EFFECT_NARROW_TOP = 1,
+  EFFECT_NARROW_RIGHT = 2,
+  EFFECT_NARROW_BOTTOM = 3,
+  EFFECT_NARROW_LEFT = 4,
+  EFFECT_RISE = 5,
+  EFFECT_FALL = 6,
+};
+
+// The parts of the lettering, each wrapped in a block marker (gSelectedPart).
+enum LetteringPart : uint16_t { PART_MOTIF = 1, PART_MONO_NAME = 2, PART_SECOND_NAME = 3 };
+
+// Flips and rotations per part (gPartTransformFlags): one bit per part in each nibble,
+// 1 initials, 2 first name line, 4 second name line, 8 motif.
+enum PartTransformFlags : uint16_t {
+  XFORM_FLIP_H = 0x000F,
+  XFORM_FLIP_V = 0x00F0,
+  XFORM_ROTATE_RIGHT = 0x0F00,
+  XFORM_ROTATE_LEFT = 0xF000,
+};
+
+// The alert of a refused text is this + the class code of the text check.
+constexpr int16_t ALERT_LETTERING_CLASS_BASE = 30;
+
+// Panel controls the slots and blocks show their values in (the ids of the main window's
+// child controls).
+enum LetteringPanelControl : int {
+  PANEL_ALPHABET_LIST = 34,
+  PANEL_MOTIF_LIST = 35,
+  PANEL_MOTIF_VARIANT_LIST = 36,
+  PANEL_LETTER_SIZE = 39,
+  PANEL_BOLDNESS = 43,
+  PANEL_LETTER_WIDTH = 45,
+  PANEL_KERNING = 47,
+  PANEL_DENSITY_PERCENT = 49,
+  PANEL_MOTIF_SIZE = 51,
+  PANEL_MOTIF_WIDTH = 53,
+  PANEL_LETTER1 = 69,
+  PANEL_LETTER2 = 71,
+  PANEL_LETTER3 = 73,
+  PANEL_INITIALS_RADIO = 89,
+  PANEL_NAMES = 90,
+  PANEL_NAMES_RADIO = 91,
+  PANEL_CLICK_DRAG_CHECK = 93,
+  PANEL_FLIP_HORIZ_CHECK = 95,
+  PANEL_FLIP_VERT_CHECK = 97,
+  PANEL_ROTATE_CHECK = 99,
+  PANEL_PART_MOTIF_RADIO = 153,
+  PANEL_PART_MONO_NAME_RADIO = 155,
+  PANEL_PART_SECOND_NAME_RADIO = 157,
+  PANEL_SATIN_RADIO = 168,
+  PANEL_FILL_RADIO = 169,
+  PANEL_UNDERLAY_RADIO = 170,
+};
+
+constexpr int LETTER_END_CAPACITY = 50;           // letters of one line
+constexpr uint32_t LETTERING_WORK_SIZE = 2000000;  // the per-line work buffer
+constexpr int LETTER_NUDGE_COUNT = 6;
+constexpr uint16_t MOTIF_NO_VARIANT = 64;         // '@': no motif picture chosen
+
+// Lettering parameters (start-up values in SetLayoutStartupDefaults).
+extern uint16_t gMotifWidth;        // percent
+extern uint16_t gStyleId;           // StyleId
+extern int16_t gLetterStyleParam;   // slant angle, degrees
+extern uint16_t gArcRadius;         // 1/100 inch
+extern uint16_t gTopArcRadius;
+extern uint16_t gBottomArcRadius;
+extern uint16_t gEnvelopeEffect;    // EnvelopeEffect
+extern char gMotifVariantLetter;    // 'A' the first picture; 0 or '@' none
+extern uint16_t gImportedMotif;     // 1: the layer's imported design stands in the motif position
+extern uint16_t gKeepGlyphTrims;    // 1 keeps the glyphs' jumps, 0 turns them into walks
+extern uint16_t gUnderlayOn;        // 1: every satin gets underlay
+extern uint16_t gStitchSelector;    // 0 as designed, 1 satin, 2 fill, 4 slow speed
+// Offsets per letter (design units) and per part (steps): letter or part n has its x in
+// entry 6 - 2n and its y in entry 7 - 2n.
+extern int16_t gLetterNudge[LETTER_NUDGE_COUNT];
+extern int16_t gPartNudge[LETTER_NUDGE_COUNT];
+extern uint16_t gPartTransformFlags;  // PartTransformFlags
+extern uint16_t gCentreLettering;     // 1: each line is centred on the start jump
+extern float gRotationAngle;          // degrees of the part rotations
+extern uint16_t gSelectedPart;        // LetteringPart
+extern uint16_t gClickDragMode;       // 1 while parts are moved with the mouse
+
+// Layout results.
+extern uint16_t gLetteringCharCount;  // characters of the last line laid out
+extern int16_t gEffectBlockNumber;    // marker of the block just laid out
+extern uint8_t* gLetteringWork;       // the per-line work buffer while a line is laid out
+// The work list: records packed from offset 0 of gLetteringWork in list order.
+extern uint32_t gLetteringWorkCount;  // records in the list (0: empty)
+extern uint32_t gLetteringWorkLast;   // offset of its last record
+extern uint32_t gLetteringWorkFree;   // offset past its last record, where the next one goes
+extern uint32_t gLetterEnds[LETTER_END_CAPACITY];  // work offset of each letter's last record
+extern int16_t gLetterEndCount;
+
+inline int16_t& LetterNudgeX(int n) { return gLetterNudge[6 - 2 * n]; }
+inline int16_t& LetterNudgeY(int n) { return gLetterNudge[7 - 2 * n]; }
+inline int16_t& PartNudgeX(int n) { return gPartNudge[6 - 2 * n]; }
+inline int16_t& PartNudgeY(int n) { return gPartNudge[7 - 2 * n]; }
+
+// One layer's saved lettering (slots 1..49; slot 0 is the temporary of a swap). The
+// colour counts and thread tables of a slot are the gSlot* arrays of the design model.
+constexpr int LETTERING_SLOT_COUNT = 50;
+constexpr int SLOT_TEXT_CHARS = 100;   // characters of the text a slot keeps
+constexpr int SLOT_TEXT_ENTRY = 255;
+constexpr int SLOT_LIST_TEXT_CHARS = 30;
+constexpr int SLOT_COLOURS = 32;       // colours and thread numbers a slot keeps
+
+struct LetteringSlot {
+  uint8_t* glyphRecords;
+  uint8_t* glyphHeader;
+  uint8_t* alphabetRecords;
+  uint8_t* alphabetHeader;
+  uint8_t* motifBuffer;
+  uint8_t* motifHeaderBlock;
+  uint8_t* motifRecords;
+  uint8_t* motifHeader;
+  uint16_t letterSize, boldness, letterWidth;
+  int16_t kerning;
+  uint16_t densityPercent, motifSize, motifWidth, motifBaseSize;
+  uint16_t layoutTarget, letteringMode, lineCount, letterOrder, styleId, envelopeEffect;
+  uint16_t arcRadius, topArcRadius, bottomArcRadius;
+  int16_t letterStyleParam;
+  uint16_t effectAngle, selectedPart, stitchSelector, underlayOn, partTransformFlags, importedMotif;
+  int16_t letterNudge[LETTER_NUDGE_COUNT];
+  int16_t partNudge[LETTER_NUDGE_COUNT];
+  uint16_t alphabetClass;
+  char text[SLOT_TEXT_ENTRY];
+  char variantLetter[5];
+  float rotationAngle;
+  char alphabetText[SLOT_LIST_TEXT_CHARS];
+  char motifText[SLOT_LIST_TEXT_CHARS];
+};
+
+extern LetteringSlot gLetteringSlots[LETTERING_SLOT_COUNT];
+extern uint16_t gSlotDefaultsPending;  // 1: the first save fills slots 2..49 with defaults
+
+// The layout, block and slot globals at their start-up values.
+void SetLayoutStartupDefaults();

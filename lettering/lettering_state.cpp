@@ -32,4 +32,5 @@ void ResetLetteringState() {
   gLetterSize = 0;
   gBoldness = gLetterWidth = gDensityPercent = 100;
   gKerning = 0;
+  SetLayoutStartupDefaults();
 }

@@ -22,6 +22,8 @@ enum AlertNumber : int16_t {
   ALERT_LIQUID_FILL_CAPACITY = 17,
   ALERT_GROUP_HAS_NO_PARAMETERS = 18,
   ALERT_LACE_FILE_MISSING = 19,
+  ALERT_LINE_TOO_LONG = 20,      // a lettering line holds more letters than a layout takes
+  ALERT_LETTERING_NO_ROOM = 21,  // the lettering does not fit the work buffer or the layer
   ALERT_BELOW_MINIMUM_SIZE = 23,
   ALERT_COLOUR_CODE_MISPLACED = 26,
   ALERT_KERNING_CODE_MISPLACED = 27,

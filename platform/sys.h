@@ -81,3 +81,13 @@ struct LocalTime {
   int weekDay;  // 0..6, 0 = Sunday
 };
 LocalTime GetLocalTime();
+
+// ---- The user's cache folder (headless) ----
+// The program's folder in the user's cache folder: $XDG_CACHE_HOME when it is an absolute
+// path, else <profile>/.cache, followed by "/quorvane".
+std::string GetCacheFolder();
+// Appends `text` to the file `name` of the cache folder, creating the folders (owner only)
+// and the file (owner read and write) when missing. The file is opened so that nothing is
+// written through a symbolic link, into another user's file or into anything but a plain
+// file of the user's own private folder. False when nothing was written.
+bool AppendToCacheFile(const char* name, const char* text);
