@@ -269,9 +269,6 @@ bool CopyGlyphRecord(uint32_t glyph, const LineCodes& line, int i, bool body, bo
   SetRecWord(w, out, REC_UNDERLAY_DENSITY, i + 1);
   SetRecWord(w, out, REC_FILL_ANGLE, RecWord(src, glyph, REC_FILL_ANGLE));
   SetRecWord(w, out, REC_FLAGS, RecFlags(src, glyph));
-  // A complex fill keeps its fill and gradient words; every other record starts without.
-  if (RecType(src, glyph) == OBJ_COMPLEX_FILL)
-    std::memcpy(w + out + REC_PARAM32, src + glyph + REC_PARAM32, REC_POINTS - REC_PARAM32);
   if (firstOfLeadIn && !st->firstLetter) SetRecWord(w, out, REC_PARAM40, static_cast<int>(st->gap * 100));
   if (st->pendingColour) {
     SetRecWord(w, out, REC_COLOUR_CHANGE, 1);
@@ -357,15 +354,20 @@ bool CopyWorkToLayer(int first, int* last) {
     if (!AppendRecordImage(gLetteringWork, rec, number, RecPointCount(gLetteringWork, rec))) return false;
     uint32_t r = gLastObjectOffset;
     uint16_t type = RecType(gDesign, r);
-    if (type != OBJ_COMPLEX_FILL) std::memset(gDesign + r + REC_PARAM32, 0, REC_POINTS - REC_PARAM32);
-    if (type == OBJ_FILL) {
+    std::memset(gDesign + r + REC_PARAM32, 0, REC_POINTS - REC_PARAM32);
+    if (type == OBJ_FILL || type == OBJ_COMPLEX_FILL) {
+      // A complex fill stays one, so that its holes are left out, and is sewn without a
+      // gradient like the fill it would otherwise be (its gradient-start word holds the
+      // block number while it is a block member).
       FillPatternParams p = {};
       GetFillPatternParams(&p, RecUWord(gDesign, r, REC_PATTERN));
       SetRecWord(gDesign, r, REC_PARAM32, static_cast<int>(p.stitchLength));
       SetRecWord(gDesign, r, REC_PARAM34, static_cast<int>(p.offset));
       SetRecWord(gDesign, r, REC_PARAM36, static_cast<int>(p.repeat));
-      SetRecWord(gDesign, r, REC_PARAM38, static_cast<int>(p.quads));
-      SetRecWord(gDesign, r, REC_PARAM40, static_cast<int>(p.coef));
+      if (type == OBJ_FILL) {
+        SetRecWord(gDesign, r, REC_PARAM38, static_cast<int>(p.quads));
+        SetRecWord(gDesign, r, REC_PARAM40, static_cast<int>(p.coef));
+      }
     } else if (type == OBJ_SATIN && (RecFlags(gDesign, r) & (OBJF_FEATHER_BOTH | OBJF_FEATHER_TO))) {
       SetRecWord(gDesign, r, REC_PARAM32, 40);
       SetRecWord(gDesign, r, REC_PARAM34, 160);

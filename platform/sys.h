@@ -87,7 +87,7 @@ LocalTime GetLocalTime();
 // path, else <profile>/.cache, followed by "/quorvane".
 std::string GetCacheFolder();
 // Appends `text` to the file `name` of the cache folder, creating the folders (owner only)
-// and the file (owner read and write) when missing. The file is opened so that nothing is
-// written through a symbolic link, into another user's file or into anything but a plain
-// file of the user's own private folder. False when nothing was written.
+// and the file (owner read and write) when missing. Nothing is written through a symbolic
+// link, into another user's file or folder, or into anything but a plain file. False when
+// nothing was written.
 bool AppendToCacheFile(const char* name, const char* text);

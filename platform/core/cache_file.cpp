@@ -20,12 +20,11 @@ static std::string CacheBaseFolder() {
 
 std::string GetCacheFolder() { return CacheBaseFolder() + "/" + kCacheSubfolder; }
 
-// True when the descriptor is a folder or file of this user that nobody else may write.
-static bool OwnedPrivately(int fd, bool folder) {
+// True when the descriptor is this user's own folder (or plain file).
+static bool OwnedByUser(int fd, bool folder) {
   struct stat st;
   if (fstat(fd, &st) != 0 || st.st_uid != geteuid()) return false;
-  if (folder) return S_ISDIR(st.st_mode) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
-  return S_ISREG(st.st_mode) && st.st_nlink == 1 && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+  return folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
 }
 
 bool AppendToCacheFile(const char* name, const char* text) {
@@ -41,14 +40,14 @@ bool AppendToCacheFile(const char* name, const char* text) {
   int dirFd = openat(baseFd, kCacheSubfolder, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   close(baseFd);
   if (dirFd < 0) return false;
-  if (!OwnedPrivately(dirFd, true)) {
+  if (!OwnedByUser(dirFd, true)) {
     close(dirFd);
     return false;
   }
   int fd = openat(dirFd, name, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   close(dirFd);
   if (fd < 0) return false;
-  bool written = OwnedPrivately(fd, false);
+  bool written = OwnedByUser(fd, false);
   size_t length = std::strlen(text);
   for (size_t done = 0; written && done < length;) {
     ssize_t n = write(fd, text + done, length - done);

@@ -115,21 +115,22 @@ void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool mot
   PutU16(header, GH_VARIANT_COUNT, spec.variantCount);
   PutU16(header, GH_BASE_SIZE, spec.baseSize);
 
+  int i = spec.listIndex;
   if (motif) {
-    gMotifHeaders[0] = header;
-    gMotifRecordBuffers[0] = block;
-    gMotifRecordSizes[0] = size + 64;
-    std::snprintf(gMotifNames[0], CATALOGUE_NAME_CHARS, "%s", spec.name);
-    gMotifCount = 1;
-    gMotifListCount = 1;
+    gMotifHeaders[i] = header;
+    gMotifRecordBuffers[i] = block;
+    gMotifRecordSizes[i] = size + 64;
+    std::snprintf(gMotifNames[i], CATALOGUE_NAME_CHARS, "%s", spec.name);
+    if (gMotifCount <= i) gMotifCount = static_cast<uint16_t>(i + 1);
+    gMotifListCount = gMotifCount;
     gMotifHeader = header;
     gMotifRecords = block;
   } else {
-    gAlphabetHeaders[0] = header;
-    gAlphabetRecordBuffers[0] = block;
-    gAlphabetRecordSizes[0] = size + 64;
-    std::snprintf(gAlphabetNames[0], CATALOGUE_NAME_CHARS, "%s", spec.name);
-    gAlphabetCount = 1;
+    gAlphabetHeaders[i] = header;
+    gAlphabetRecordBuffers[i] = block;
+    gAlphabetRecordSizes[i] = size + 64;
+    std::snprintf(gAlphabetNames[i], CATALOGUE_NAME_CHARS, "%s", spec.name);
+    if (gAlphabetCount <= i) gAlphabetCount = static_cast<uint16_t>(i + 1);
     gAlphabetHeader = gGlyphHeader = header;
     gAlphabetRecords = gGlyphRecords = block;
     IndexAlphabet();
@@ -166,6 +167,10 @@ void LetteringTest::TearDown() {
 void LetteringTest::LoadBundled(const char* alphabet) {
   std::snprintf(gProgramFolder, sizeof gProgramFolder, "%s", QV_PROGRAM_FOLDER);
   LoadAlphabetsAndMotifs(nullptr);
+  ChooseAlphabet(alphabet);
+}
+
+void LetteringTest::ChooseAlphabet(const char* alphabet) {
   for (int i = 0; i < gAlphabetCount; ++i)
     if (std::strcmp(gAlphabetNames[i], alphabet) == 0) {
       gAlphabetHeader = gGlyphHeader = gAlphabetHeaders[i];

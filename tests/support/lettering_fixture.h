@@ -49,10 +49,11 @@ struct GlyphSetSpec {
   uint16_t minLetterSize = 40;
   uint16_t variantCount = 0;
   const char* name = "Test Block";
+  int listIndex = 0;  // its entry in the alphabet or motif list
 };
 
-// Builds the set into fixed blocks and makes it alphabet 0 of the catalogue (chosen and
-// indexed) or, with `motif`, motif 0 (chosen).
+// Builds the set into fixed blocks and makes it entry `listIndex` of the alphabet list (chosen
+// and indexed) or, with `motif`, of the motif list (chosen).
 void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool motif = false);
 
 class LetteringTest : public CoreTest {
@@ -61,6 +62,8 @@ class LetteringTest : public CoreTest {
   void TearDown() override;
   // Loads the bundled alphabets and motifs and makes `alphabet` the chosen one.
   void LoadBundled(const char* alphabet);
+  // Makes the loaded alphabet of that name the chosen one and indexes it.
+  void ChooseAlphabet(const char* alphabet);
   // Lays out `text` as the text in the current layer.
   void LayOutText(const char* text);
   // The records of the current layer in list order.
