@@ -6,6 +6,7 @@
 #include <cstring>
 #include <utility>
 
+#include "design/core_state.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "design/stitch_params.h"
@@ -174,13 +175,8 @@ void InitialiseSlots() {
   for (int n = FIRST_SLOT; n <= LAST_SLOT; ++n) {
     if (gLayerBuffers[n - 1] != nullptr) {
       SetCurrentDesign(gLayerBuffers[n - 1], DESIGN_BUFFER_SIZE);
-      gLastObjectOffset = gFreeOffset = 0;
-      SetNewObjectNumber(1);
-      SetNewObjectWord(REC_COLOUR_CHANGE, 0);
-      SetNewObjectDefaults(OBJ_JUMP);
-      SetRecPoint(gNewObject, 0, 0, 0, 0);
-      SetRecPoint(gNewObject, 0, 1, 1, 1);
-      CommitNewObject(2);
+      CommitStartJump();
+      SetRecPoint(gDesign, 0, 1, 1, 1);  // from (0, 0) to (1, 1)
     }
     LetteringSlot& s = gLetteringSlots[n];
     SaveLiveValues(&s);

@@ -23,14 +23,7 @@ class BundledLayoutTest : public LetteringTest {
     int CentreX() const { return minX + (maxX - minX) / 2; }
     int CentreY() const { return minY + (maxY - minY) / 2; }
   };
-  std::vector<uint32_t> Members(uint32_t marker) {
-    std::vector<uint32_t> out;
-    int last = RecWord(gDesign, marker, REC_DENSITY);
-    for (uint32_t rec = ListNext(gDesign, gDesignSize, marker); rec != LIST_END && RecNumber(gDesign, rec) <= last;
-         rec = ListNext(gDesign, gDesignSize, rec))
-      out.push_back(rec);
-    return out;
-  }
+  std::vector<uint32_t> Members(uint32_t marker) { return BlockMembers(marker); }
   Box MemberBox(uint32_t marker) {
     Box b;
     for (uint32_t rec : Members(marker))
@@ -43,11 +36,7 @@ class BundledLayoutTest : public LetteringTest {
       }
     return b;
   }
-  std::vector<int> Slots(uint32_t marker) {
-    std::vector<int> codes;
-    for (int i = 5; i < RecPointCount(gDesign, marker); ++i) codes.push_back(RecPointX(gDesign, marker, i));
-    return codes;
-  }
+  std::vector<int> Slots(uint32_t marker) { return MarkerSlots(marker); }
   // Every member is marked with its block; the frame is the members' box; satins carry a
   // density of the table; the layer regenerates.
   void ExpectSoundBlock(uint32_t marker, const std::string& what) {

@@ -32,27 +32,13 @@ class GeneratorTest : public LetteringTest {
     ScriptedUi::alerts.clear();
   }
   // The members of the first (part 2) or second (part 3) lettering block.
-  std::vector<uint32_t> Members(int part = PART_MONO_NAME) {
-    std::vector<uint32_t> out;
-    uint32_t marker = FindPartMarker(part);
-    if (marker == LIST_END) return out;
-    int last = RecWord(gDesign, marker, REC_DENSITY);
-    for (uint32_t rec = ListNext(gDesign, gDesignSize, marker); rec != LIST_END && RecNumber(gDesign, rec) <= last;
-         rec = ListNext(gDesign, gDesignSize, rec))
-      out.push_back(rec);
-    return out;
-  }
+  std::vector<uint32_t> Members(int part = PART_MONO_NAME) { return BlockMembers(FindPartMarker(part)); }
   std::vector<int> MemberTypes() {
     std::vector<int> types;
     for (uint32_t rec : Members()) types.push_back(RecType(gDesign, rec));
     return types;
   }
-  // The character slots of a lettering marker.
-  std::vector<int> Slots(uint32_t marker) {
-    std::vector<int> codes;
-    for (int i = 5; i < RecPointCount(gDesign, marker); ++i) codes.push_back(RecPointX(gDesign, marker, i));
-    return codes;
-  }
+  std::vector<int> Slots(uint32_t marker) { return MarkerSlots(marker); }
   int X(uint32_t rec, int i) { return RecPointX(gDesign, rec, i); }
   int Y(uint32_t rec, int i) { return RecPointY(gDesign, rec, i); }
   std::vector<uint8_t> LayerBytes() { return std::vector<uint8_t>(gDesign, gDesign + gFreeOffset); }

@@ -204,6 +204,22 @@ std::vector<uint32_t> LetteringTest::RecordsOfType(uint16_t type) {
   return out;
 }
 
+std::vector<uint32_t> LetteringTest::BlockMembers(uint32_t marker) {
+  std::vector<uint32_t> out;
+  if (marker == LIST_END) return out;
+  int last = RecWord(gDesign, marker, REC_DENSITY);
+  for (uint32_t rec = ListNext(gDesign, gDesignSize, marker); rec != LIST_END && RecNumber(gDesign, rec) <= last;
+       rec = ListNext(gDesign, gDesignSize, rec))
+    out.push_back(rec);
+  return out;
+}
+
+std::vector<int> LetteringTest::MarkerSlots(uint32_t marker) {
+  std::vector<int> codes;
+  for (int i = 5; i < RecPointCount(gDesign, marker); ++i) codes.push_back(RecPointX(gDesign, marker, i));
+  return codes;
+}
+
 std::string LetteringTest::TraceText() {
   std::ifstream in(GetCacheFolder() + "/Quorvel.log");
   std::stringstream s;

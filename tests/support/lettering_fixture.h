@@ -70,6 +70,9 @@ class LetteringTest : public CoreTest {
   std::vector<uint32_t> Records();
   // Offsets of the records of `type` in list order.
   std::vector<uint32_t> RecordsOfType(uint16_t type);
+  // The members of the block whose marker is at `marker`, and a lettering marker's slots.
+  std::vector<uint32_t> BlockMembers(uint32_t marker);
+  std::vector<int> MarkerSlots(uint32_t marker);
   // The trace file's text.
   std::string TraceText();
   std::string cacheHome;
