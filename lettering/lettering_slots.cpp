@@ -17,11 +17,17 @@ namespace {
 
 constexpr int FIRST_SLOT = 1;
 constexpr int LAST_SLOT = 49;
-constexpr int STYLE_ALPHABET_INDEX = 2;  // StyleRecord.alphabetIndex
-constexpr int STYLE_MOTIF_INDEX = 34;    // StyleRecord.motifIndex
+constexpr uint32_t STYLE_ALPHABET_INDEX = 2;  // StyleRecord.alphabetIndex
+constexpr uint32_t STYLE_MOTIF_INDEX = 34;    // StyleRecord.motifIndex
 constexpr int INITIAL_FIELD_ROOM = 2;    // characters an initials field holds
 
 bool IsSlot(int slot) { return slot >= FIRST_SLOT && slot <= LAST_SLOT; }
+
+// Writes a list index into the style record, when the style block holds that word.
+void PutStyleIndex(uint32_t offset, int index) {
+  if (gStyleBuffer != nullptr && gStyleBufferSize >= offset + 2)
+    PutU16(gStyleBuffer, offset, static_cast<uint16_t>(index < 0 ? 0 : index));
+}
 
 // Copies at most `maxChars` characters of `src` into `dst` of `size` bytes, terminated.
 void CopyText(char* dst, int size, const char* src, int maxChars) {
@@ -205,7 +211,7 @@ void InitialiseSlots() {
 
 void FillSlotDefaults() {
   int alphabet = CurrentAlphabetIndex();
-  if (gStyleBuffer) PutU16(gStyleBuffer, STYLE_ALPHABET_INDEX, static_cast<uint16_t>(alphabet < 0 ? 0 : alphabet));
+  PutStyleIndex(STYLE_ALPHABET_INDEX, alphabet);
   for (int n = 2; n <= LAST_SLOT; ++n) {
     LetteringSlot& s = gLetteringSlots[n];
     SaveLiveValues(&s);
@@ -232,10 +238,8 @@ void SaveCurrentIntoSlot(WindowHandle, int slot) {
 
   int alphabet = CurrentAlphabetIndex();
   int motif = CurrentMotifIndex();
-  if (gStyleBuffer) {
-    PutU16(gStyleBuffer, STYLE_ALPHABET_INDEX, static_cast<uint16_t>(alphabet < 0 ? 0 : alphabet));
-    PutU16(gStyleBuffer, STYLE_MOTIF_INDEX, static_cast<uint16_t>(motif < 0 ? 0 : motif));
-  }
+  PutStyleIndex(STYLE_ALPHABET_INDEX, alphabet);
+  PutStyleIndex(STYLE_MOTIF_INDEX, motif);
   CopyText(s.alphabetText, sizeof s.alphabetText, AlphabetListText(alphabet), SLOT_LIST_TEXT_CHARS - 1);
   CopyText(s.motifText, sizeof s.motifText, MotifListText(motif), SLOT_LIST_TEXT_CHARS - 1);
 }

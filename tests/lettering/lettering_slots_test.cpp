@@ -120,6 +120,8 @@ TEST_F(SlotsTest, SwitchingLayersKeepsEachLayersLetteringAndShowsItAgain) {
   std::vector<uint8_t> layer2 = LayerBytes();
 
   SwitchTo(1);
+  EXPECT_EQ(GetU16(gStyleBuffer, 2), 1) << "the saved layer's alphabet index in the style record";
+  EXPECT_EQ(GetU16(gStyleBuffer, 34), 0) << "and its motif index";
   EXPECT_EQ(gDesign, gLayerBuffers[0]);
   EXPECT_EQ(LayerBytes(), layer1);
   EXPECT_STREQ(gLetteringText, "AB");
