@@ -22,13 +22,13 @@
 class GeneratorTest : public LetteringTest {
  protected:
   // A clean core with layer 1's start jump and the built set as the chosen alphabet.
-  void Fresh(const GlyphTable& table = {}, const GlyphSetSpec& spec = {}) {
+  void Fresh(const GlyphTable& table = {}, const GlyphSetOptions& options = {}) {
     ResetCoreState();
     CommitStartJump();
     gView.gridCentreX = kCentreX / 4;
     gView.gridCentreY = kCentreY / 4;
     gLetterSize = 100;
-    InstallGlyphSet(table, spec);
+    InstallGlyphSet(table, options);
     ScriptedUi::alerts.clear();
   }
   // The members of the first (part 2) or second (part 3) lettering block.
@@ -45,8 +45,8 @@ class GeneratorTest : public LetteringTest {
 };
 
 // A glyph of one walk and its exit jump, ending at connection point `connection`.
-static std::vector<GlyphRecordSpec> Body(std::vector<std::pair<int, int>> walk, int connection = 1) {
-  GlyphRecordSpec stroke, exit;
+static std::vector<GlyphRecordShape> Body(std::vector<std::pair<int, int>> walk, int connection = 1) {
+  GlyphRecordShape stroke, exit;
   stroke.points = walk;
   exit.type = OBJ_JUMP;
   exit.points = {walk.back(), {40, 0}};
@@ -105,9 +105,9 @@ TEST_F(GeneratorTest, WidthAndSizeScaleTheGlyphsWithinTheirLimits) {
       {100, 10, 100, 4, -18},    {100, 100, 50, 40, -200},  {100, 50, 0, 20, -100},
   };
   for (const Case& c : cases) {
-    GlyphSetSpec spec;
-    spec.baseSize = static_cast<uint16_t>(c.base);
-    Fresh({}, spec);
+    GlyphSetOptions options;
+    options.baseSize = static_cast<uint16_t>(c.base);
+    Fresh({}, options);
     gLetterWidth = static_cast<uint16_t>(c.width);
     gLetterSize = static_cast<uint16_t>(c.size);
     LayOutText("AB");
@@ -121,7 +121,7 @@ TEST_F(GeneratorTest, WidthAndSizeScaleTheGlyphsWithinTheirLimits) {
 }
 
 TEST_F(GeneratorTest, BoldnessWidensOrNarrowsSatinRungsAboutTheirMiddle) {
-  GlyphRecordSpec satin, exit;
+  GlyphRecordShape satin, exit;
   satin.type = OBJ_SATIN;
   satin.points = {{10, 0}, {30, 0}, {10, -100}, {30, -100}};
   exit.type = OBJ_JUMP;
@@ -148,11 +148,11 @@ TEST_F(GeneratorTest, StielColumnsFollowSizeAndBoldnessBetween50And250) {
   } cases[] = {{100, 100, 100, 100}, {30, 100, 100, 50}, {300, 100, 100, 250}, {100, 200, 100, 140},
                {100, 100, 200, 150}, {100, 100, 1000, 250}};
   for (const Case& c : cases) {
-    GlyphRecordSpec stiel;
+    GlyphRecordShape stiel;
     stiel.type = OBJ_STIEL;
     stiel.points = {{10, 0}, {30, -100}};
     stiel.columnWidth = c.width;
-    std::vector<GlyphRecordSpec> body = Body({{30, -100}, {30, -90}});
+    std::vector<GlyphRecordShape> body = Body({{30, -100}, {30, -90}});
     body.insert(body.begin(), stiel);
     Fresh({{{'A', 0}, body}});
     gLetterSize = static_cast<uint16_t>(c.size);
@@ -178,12 +178,12 @@ TEST_F(GeneratorTest, DensityPercentSetsFillLiquidAndRadialDensitiesNeverBelowOn
       {OBJ_RADIAL, 90, 100, UNITS_METRIC, 35},
   };
   for (const Case& c : cases) {
-    GlyphRecordSpec g;
+    GlyphRecordShape g;
     g.type = c.type;
     g.points = {{10, 0}, {30, 0}, {30, -100}, {10, -100}};
     g.density = c.density;
     g.pattern = 10;
-    std::vector<GlyphRecordSpec> body = Body({{10, -100}, {20, -100}});
+    std::vector<GlyphRecordShape> body = Body({{10, -100}, {20, -100}});
     body.insert(body.begin(), g);
     Fresh({{{'A', 0}, body}});
     gUnits = c.units;
@@ -196,7 +196,7 @@ TEST_F(GeneratorTest, DensityPercentSetsFillLiquidAndRadialDensitiesNeverBelowOn
   EXPECT_EQ(gDensityPercent, 100);
   // A fill gets its pattern's first five parameters (pattern 10: 150, 50, 0, 0, 0).
   Fresh({{{'A', 0}, {[] {
-            GlyphRecordSpec f;
+            GlyphRecordShape f;
             f.type = OBJ_FILL;
             f.points = {{10, 0}, {30, 0}, {30, -100}};
             f.density = 60;
@@ -213,7 +213,7 @@ TEST_F(GeneratorTest, DensityPercentSetsFillLiquidAndRadialDensitiesNeverBelowOn
 }
 
 TEST_F(GeneratorTest, AComplexFillKeepsItsTypeAndItsHoles) {
-  GlyphRecordSpec outline, hole;
+  GlyphRecordShape outline, hole;
   outline.type = OBJ_COMPLEX_FILL;
   outline.points = {{10, 0}, {60, 0}, {60, -100}, {10, -100}};
   outline.density = 60;
@@ -222,7 +222,7 @@ TEST_F(GeneratorTest, AComplexFillKeepsItsTypeAndItsHoles) {
   outline.params[4] = 5;    // gradient step
   hole.type = OBJ_HOLE;
   hole.points = {{20, -20}, {40, -20}, {40, -40}, {20, -40}};
-  std::vector<GlyphRecordSpec> body = Body({{10, -100}, {20, -100}});
+  std::vector<GlyphRecordShape> body = Body({{10, -100}, {20, -100}});
   body.insert(body.begin(), {outline, hole});
   Fresh({{{'A', 0}, body}});
   gDensityPercent = 150;
@@ -242,10 +242,10 @@ TEST_F(GeneratorTest, AComplexFillKeepsItsTypeAndItsHoles) {
 }
 
 TEST_F(GeneratorTest, GlyphJumpsBecomeWalksUnlessTheyCrossABlankOrReachTheDotOfAnI) {
-  GlyphRecordSpec blank;
+  GlyphRecordShape blank;
   blank.type = OBJ_JUMP;
   blank.points = {{10, 0}, {40, 0}};
-  GlyphRecordSpec stem, toDot, dot, exit;
+  GlyphRecordShape stem, toDot, dot, exit;
   stem.points = {{10, 0}, {10, -60}};
   toDot.type = OBJ_JUMP;
   toDot.points = {{10, -60}, {10, -90}};
@@ -274,15 +274,15 @@ TEST_F(GeneratorTest, AMonogramAlphabetMapsTheInitialsOntoItsThreeGlyphSets) {
   // Each body's walk is as high as its code, so the glyph used shows in the layout.
   GlyphTable table;
   for (int code = 32; code <= 127; ++code) table[{code, 0}] = Body({{10, 0}, {30, -code}});
-  GlyphSetSpec spec;
-  spec.alphabetClass = CLASS_MONOGRAM;
-  spec.colourCount = 2;
+  GlyphSetOptions options;
+  options.alphabetClass = CLASS_MONOGRAM;
+  options.colourCount = 2;
   struct Case {
     const char* text;
     std::vector<int> codes;
   } cases[] = {{"ABD", {33, 68, 98}}, {"A", {65}}, {"AB", {33, 98}}, {"A^B", {33, '^', 98}}, {"ABCD", {65, 66, 67, 68}}};
   for (const Case& c : cases) {
-    Fresh(table, spec);
+    Fresh(table, options);
     LayOutText(c.text);
     EXPECT_EQ(Slots(FindPartMarker(PART_MONO_NAME)), c.codes) << c.text;
     std::vector<int> heights;
@@ -294,7 +294,7 @@ TEST_F(GeneratorTest, AMonogramAlphabetMapsTheInitialsOntoItsThreeGlyphSets) {
     EXPECT_EQ(heights, letters) << c.text;
   }
   // The colour change before B is carried by A's exit, which now leads to B.
-  Fresh(table, spec);
+  Fresh(table, options);
   LayOutText("A^B");
   std::vector<uint32_t> m = Members();
   ASSERT_EQ(m.size(), 4u);
@@ -422,9 +422,9 @@ TEST_F(GeneratorTest, RefusedTextsAndLinesLeaveTheLayerAsItWas) {
       {CLASS_FULL, "B\r\n" + std::string(51, 'A'), ALERT_LINE_TOO_LONG},
   };
   for (const Case& c : cases) {
-    GlyphSetSpec spec;
-    spec.alphabetClass = c.alphabetClass;
-    Fresh({}, spec);
+    GlyphSetOptions options;
+    options.alphabetClass = c.alphabetClass;
+    Fresh({}, options);
     LayOutText("A");
     std::vector<uint8_t> before = LayerBytes();
     ScriptedUi::alerts.clear();
@@ -443,10 +443,10 @@ TEST_F(GeneratorTest, RefusedTextsAndLinesLeaveTheLayerAsItWas) {
 
 TEST_F(GeneratorTest, ALayoutThatDoesNotFitIsRefusedAndLeavesTheLayerAsItWas) {
   // 'W' has a record of 20,000 points: a line of them overflows the work buffer.
-  GlyphRecordSpec big;
+  GlyphRecordShape big;
   big.points.assign(20000, {10, 0});
   big.points.back() = {30, -100};
-  std::vector<GlyphRecordSpec> heavy = Body({{30, -100}, {30, -90}});
+  std::vector<GlyphRecordShape> heavy = Body({{30, -100}, {30, -90}});
   heavy.insert(heavy.begin(), big);
   enum Shortage { LAYER_FULL, NO_WORK_BUFFER, WORK_BUFFER_FULL };
   for (Shortage shortage : {LAYER_FULL, NO_WORK_BUFFER, WORK_BUFFER_FULL}) {
@@ -484,7 +484,7 @@ class MotifLayoutTest : public GeneratorTest {
  protected:
   void SetUpMotif() {
     Fresh();
-    GlyphSetSpec motif;
+    GlyphSetOptions motif;
     motif.name = "Frames";
     motif.colourCount = 3;
     motif.variantCount = 2;
@@ -540,11 +540,11 @@ TEST_F(MotifLayoutTest, TheMotifSitsInItsBlockAfterTheStartJumpAndIsReplacedTher
 
 TEST_F(MotifLayoutTest, AFlatMotifIsNotScaledByItsZeroHeight) {
   Fresh();
-  GlyphRecordSpec flat, exit;
+  GlyphRecordShape flat, exit;
   flat.points = {{10, 0}, {50, 0}};
   exit.type = OBJ_JUMP;
   exit.points = {{50, 0}, {60, 0}};
-  GlyphRecordSpec lead;
+  GlyphRecordShape lead;
   lead.type = OBJ_JUMP;
   lead.points = {{0, 0}, {10, 0}};
   InstallGlyphSet({{{'A', 0}, {flat, exit}}, {{'A', 1}, {lead}}}, {}, true);

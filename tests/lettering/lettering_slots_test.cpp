@@ -20,7 +20,7 @@ class SlotsTest : public LetteringTest {
  protected:
   void SetUp() override {
     LetteringTest::SetUp();
-    GlyphSetSpec first, second, motif;
+    GlyphSetOptions first, second, motif;
     first.name = "Alpha Block";
     second.name = "Beta Script";
     second.listIndex = 1;

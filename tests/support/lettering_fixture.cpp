@@ -48,14 +48,14 @@ void PanelLog::Remove() {
 
 // ---- Built glyph sets --------------------------------------------------------------
 
-static std::vector<GlyphRecordSpec> DefaultGlyph(int variant) {
+static std::vector<GlyphRecordShape> DefaultGlyph(int variant) {
   if (variant > 0) {
-    GlyphRecordSpec lead;
+    GlyphRecordShape lead;
     lead.type = OBJ_JUMP;
     lead.points = {{0, -50 * (variant - 1)}, {10, 0}};
     return {lead};
   }
-  GlyphRecordSpec stroke, exit;
+  GlyphRecordShape stroke, exit;
   stroke.type = OBJ_WALK;
   stroke.points = {{10, 0}, {30, -100}};
   exit.type = OBJ_JUMP;
@@ -63,13 +63,13 @@ static std::vector<GlyphRecordSpec> DefaultGlyph(int variant) {
   return {stroke, exit};
 }
 
-void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool motif) {
+void InstallGlyphSet(const GlyphTable& table, const GlyphSetOptions& options, bool motif) {
   std::vector<Bytes> records;
   for (int code = GLYPH_FIRST_CODE; code <= GLYPH_LAST_CODE; ++code)
     for (int variant = 0; variant < GLYPH_VARIANTS; ++variant) {
       auto found = table.find({code, variant});
-      std::vector<GlyphRecordSpec> glyph = found != table.end() ? found->second : DefaultGlyph(variant);
-      for (const GlyphRecordSpec& g : glyph) {
+      std::vector<GlyphRecordShape> glyph = found != table.end() ? found->second : DefaultGlyph(variant);
+      for (const GlyphRecordShape& g : glyph) {
         int n = static_cast<int>(g.points.size());
         Bytes r(RecordBytes(n), 0);
         uint8_t* b = r.data();
@@ -89,8 +89,8 @@ void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool mot
         records.push_back(r);
       }
     }
-  SetRecWord(records[0].data(), 0, REC_PARAM32, spec.baseSize);
-  SetRecWord(records[0].data(), 0, REC_PARAM36, spec.minLetterSize);
+  SetRecWord(records[0].data(), 0, REC_PARAM32, options.baseSize);
+  SetRecWord(records[0].data(), 0, REC_PARAM36, options.minLetterSize);
 
   uint32_t size = 0;
   for (const Bytes& r : records) size += static_cast<uint32_t>(r.size());
@@ -104,23 +104,23 @@ void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool mot
   }
   uint8_t* header = static_cast<uint8_t*>(AllocFixedBlock(GLYPH_HEADER_SIZE));
   PutU16(header, GH_CONVERTED_MARK, GLYPH_CONVERTED_MARK);
-  PutU16(header, GH_COLOUR_COUNT, spec.colourCount);
+  PutU16(header, GH_COLOUR_COUNT, options.colourCount);
   PutU16(header, GH_SATIN_DENSITY, 60);
   PutU16(header, GH_COLUMN_DENSITY, 52);
   PutU16(header, GH_COLUMN_WIDTH, 80);
   PutU16(header, GH_FILL_DENSITY, 144);
   PutU16(header, GH_RADIAL_DENSITY, 80);
-  PutU16(header, GH_MIN_LETTER_SIZE, spec.minLetterSize);
-  PutU16(header, GH_ALPHABET_CLASS, spec.alphabetClass);
-  PutU16(header, GH_VARIANT_COUNT, spec.variantCount);
-  PutU16(header, GH_BASE_SIZE, spec.baseSize);
+  PutU16(header, GH_MIN_LETTER_SIZE, options.minLetterSize);
+  PutU16(header, GH_ALPHABET_CLASS, options.alphabetClass);
+  PutU16(header, GH_VARIANT_COUNT, options.variantCount);
+  PutU16(header, GH_BASE_SIZE, options.baseSize);
 
-  int i = spec.listIndex;
+  int i = options.listIndex;
   if (motif) {
     gMotifHeaders[i] = header;
     gMotifRecordBuffers[i] = block;
     gMotifRecordSizes[i] = size + 64;
-    std::snprintf(gMotifNames[i], CATALOGUE_NAME_CHARS, "%s", spec.name);
+    std::snprintf(gMotifNames[i], CATALOGUE_NAME_CHARS, "%s", options.name);
     if (gMotifCount <= i) gMotifCount = static_cast<uint16_t>(i + 1);
     gMotifListCount = gMotifCount;
     gMotifHeader = header;
@@ -129,7 +129,7 @@ void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool mot
     gAlphabetHeaders[i] = header;
     gAlphabetRecordBuffers[i] = block;
     gAlphabetRecordSizes[i] = size + 64;
-    std::snprintf(gAlphabetNames[i], CATALOGUE_NAME_CHARS, "%s", spec.name);
+    std::snprintf(gAlphabetNames[i], CATALOGUE_NAME_CHARS, "%s", options.name);
     if (gAlphabetCount <= i) gAlphabetCount = static_cast<uint16_t>(i + 1);
     gAlphabetHeader = gGlyphHeader = header;
     gAlphabetRecords = gGlyphRecords = block;

@@ -24,7 +24,7 @@ struct PanelLog {
 };
 
 // One glyph record of a built glyph set, in glyph units.
-struct GlyphRecordSpec {
+struct GlyphRecordShape {
   uint16_t type = OBJ_WALK;
   std::vector<std::pair<int, int>> points;
   int density = 0;
@@ -40,9 +40,9 @@ struct GlyphRecordSpec {
 // The records of each glyph (code, variant) of a built set. A glyph that is not listed gets
 // the default letter: lead-in k a jump from connection point k, (0, -50 (k - 1)), to (10, 0);
 // body a walk from (10, 0) up to (30, -100), then a jump down to (40, 0), connection point 1.
-using GlyphTable = std::map<std::pair<int, int>, std::vector<GlyphRecordSpec>>;
+using GlyphTable = std::map<std::pair<int, int>, std::vector<GlyphRecordShape>>;
 
-struct GlyphSetSpec {
+struct GlyphSetOptions {
   uint16_t alphabetClass = 4;
   uint16_t colourCount = 1;
   uint16_t baseSize = 100;
@@ -54,7 +54,7 @@ struct GlyphSetSpec {
 
 // Builds the set into fixed blocks and makes it entry `listIndex` of the alphabet list (chosen
 // and indexed) or, with `motif`, of the motif list (chosen).
-void InstallGlyphSet(const GlyphTable& table, const GlyphSetSpec& spec, bool motif = false);
+void InstallGlyphSet(const GlyphTable& table, const GlyphSetOptions& options, bool motif = false);
 
 class LetteringTest : public CoreTest {
  protected:
