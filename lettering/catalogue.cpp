@@ -266,8 +266,9 @@ static void IndexGlyphSource() {
     if (next == LIST_END || next < gIndexedChainEnd) break;  // the end, or a link that does not go forward
     rec = next;
   }
-  gIndexCode = static_cast<int16_t>(code);
-  gIndexVariant = static_cast<int16_t>(variant);
+  // The indexing is over: objects made from now on are no glyph records.
+  gIndexCode = 0;
+  gIndexVariant = 0;
 }
 
 bool GlyphRecordRange(int code, int variant, uint32_t* start, uint32_t* end) {

@@ -152,6 +152,10 @@ TEST_F(CatalogueTest, IndexIsClearedBeforeEachIndexing) {
   IndexAlphabet();
   EXPECT_TRUE(GlyphRecordRange(32, 5, &start, &end));
   EXPECT_FALSE(GlyphRecordRange('Z', 0, &start, &end));  // nothing left from the first alphabet
+
+  // Objects made after an indexing carry the normal underlay density, not a glyph key.
+  SetNewObjectDefaults(OBJ_SATIN);
+  EXPECT_EQ(NewObjectWord(REC_UNDERLAY_DENSITY), 20);
 }
 
 TEST_F(CatalogueTest, MotifIndexingLoadsTheMotifsMetrics) {
