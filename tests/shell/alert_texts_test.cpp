@@ -68,6 +68,8 @@ TEST_F(AlertTextTest, EveryAlertShowsItsLinesWordForWord) {
       {17, {"The Liquid fill area has exceede the maximum capacity.", "of 16,000 stitches.  Either lessen the density or", "break the object into several objects.", nullptr, nullptr}},
       {18, {"Groups or Letter do not have stitch parameters.", "To revise parameters ungroup the object and set", "the parameters.", nullptr, nullptr}},
       {19, {"KVR is unable to locate the file LaceObjects.ldf.", "     The Lace tool is disabled and existing", "  Lace Objects will be treated as Walk Objects", nullptr, nullptr}},
+      {20, {"This line holds more than 50 letters.", "Please shorten it.", nullptr, nullptr, nullptr}},
+      {21, {"The lettering does not fit in this layer.", "Use fewer or smaller letters.", nullptr, nullptr, nullptr}},
       {23, {"You have requested a value below the", "recommended minimum size for this font.", "The recommended minimum size is 1.25 in", "The results may be less than desirable.", nullptr}},
       {26, {"A color change code was placed in the  ", "wrong position.  Color change codes need to precede", " the character not follow it", "       ", nullptr}},
       {27, {"A kerning control code was placed in the ", "wrong position.  Kerning control codes need to precede", " the character not follow it.", "         ", nullptr}},
