@@ -148,7 +148,7 @@ TEST_F(AlertTextTest, SilentAndUnknownNumbers) {
     EXPECT_FALSE(FillAlertLines(&lines)) << silent;
   }
   // Numbers up to 150 without an entry open the dialog with five empty lines.
-  for (int number : {-5, 0, 20, 25, 30, 49, 150}) {
+  for (int number : {-5, 0, 22, 25, 30, 49, 150}) {
     gAlertNumber = static_cast<int16_t>(number);
     AlertLines lines;
     std::memset(&lines, 'x', sizeof lines);
