@@ -1,0 +1,274 @@
+// Drawing on retained surfaces: the 16 raster modes against their truth table for lines,
+// fills, ellipses and wide pens; the inverting round trip; end pixels, clipping, dash
+// patterns, origins and blits.
+#include <cstdlib>
+#include <vector>
+
+#include "tests/support/window/window_fixture.h"
+
+namespace {
+
+// A memory context with its own bitmap.
+struct Canvas {
+  HDC dc = nullptr;
+  HBITMAP bitmap = nullptr;
+  HGDIOBJ old = nullptr;
+  int width = 0, height = 0;
+  Canvas(int w, int h) : width(w), height(h) {
+    dc = CreateCompatibleDC(nullptr);
+    bitmap = CreateCompatibleBitmap(dc, w, h);
+    old = SelectObject(dc, bitmap);
+  }
+  ~Canvas() {
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+  }
+  void Fill(COLORREF c) const {
+    RECT r{0, 0, width, height};
+    HBRUSH b = CreateSolidBrush(c);
+    FillRect(dc, &r, b);
+    DeleteObject(b);
+  }
+  void Noise(unsigned seed) const {
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        seed = seed * 1103515245u + 12345u;
+        SetPixel(dc, x, y, seed >> 8 & 0xFFFFFF);
+      }
+  }
+  COLORREF At(int x, int y) const { return GetPixel(dc, x, y); }
+  Capture Pixels() const { return CaptureBitmap(bitmap); }
+};
+
+// The result of a raster mode on one channel value, bit by bit, from its truth table: the
+// mode's number minus one holds the result for (pen, destination) = (1,1), (1,0), (0,1),
+// (0,0) in its bits 3..0.
+COLORREF Expected(int mode, COLORREF pen, COLORREF dest) {
+  COLORREF out = 0;
+  for (int bit = 0; bit < 24; ++bit) {
+    int p = (pen >> bit) & 1, d = (dest >> bit) & 1;
+    out |= static_cast<COLORREF>(((mode - 1) >> (2 * p + d)) & 1) << bit;
+  }
+  return out;
+}
+
+constexpr COLORREF kPen = 0xCCCCCC;   // bits 1100 ...
+constexpr COLORREF kDest = 0xAAAAAA;  // bits 1010 ...: every pen/destination pair in each nibble
+
+using RasterTest = WindowTest;
+
+TEST_F(RasterTest, EveryRasterModeFollowsItsTruthTable) {
+  Canvas c(64, 48);
+  for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode) {
+    SCOPED_TRACE(mode);
+    COLORREF want = Expected(mode, kPen, kDest);
+    c.Fill(kDest);
+    SetROP2(c.dc, mode);
+    HPEN thin = CreatePen(PS_SOLID, 1, kPen);
+    HBRUSH brush = CreateSolidBrush(kPen);
+    HGDIOBJ oldPen = SelectObject(c.dc, thin);
+    HGDIOBJ oldBrush = SelectObject(c.dc, brush);
+
+    MoveToEx(c.dc, 2, 2, nullptr);
+    LineTo(c.dc, 20, 2);  // own rasteriser
+    EXPECT_EQ(c.At(2, 2), want);
+    EXPECT_EQ(c.At(19, 2), want);
+    EXPECT_EQ(c.At(20, 2), kDest);  // the end pixel is left out
+
+    Rectangle(c.dc, 2, 6, 12, 14);  // outline and fill
+    EXPECT_EQ(c.At(2, 6), want);
+    EXPECT_EQ(c.At(6, 10), want);
+    EXPECT_EQ(c.At(11, 13), want);
+    EXPECT_EQ(c.At(12, 14), kDest);
+
+    Ellipse(c.dc, 20, 10, 40, 30);  // coverage masks
+    EXPECT_EQ(c.At(30, 20), want);
+    EXPECT_EQ(c.At(20, 10), kDest);  // the corner of the box is outside
+
+    HPEN wide = CreatePen(PS_SOLID, 5, kPen);
+    SelectObject(c.dc, wide);
+    MoveToEx(c.dc, 5, 40, nullptr);
+    LineTo(c.dc, 50, 40);
+    EXPECT_EQ(c.At(25, 40), want);
+    EXPECT_EQ(c.At(25, 42), want);
+    EXPECT_EQ(c.At(25, 45), kDest);
+
+    SelectObject(c.dc, oldPen);
+    SelectObject(c.dc, oldBrush);
+    EXPECT_TRUE(DeleteObject(thin));
+    EXPECT_TRUE(DeleteObject(wide));
+    EXPECT_TRUE(DeleteObject(brush));
+  }
+  // Colours keep their channels: red is the low byte of a colour reference.
+  SetPixel(c.dc, 1, 1, RGB(1, 2, 3));
+  EXPECT_EQ(c.At(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(c.At(-1, 0), CLR_INVALID);
+}
+
+TEST_F(RasterTest, InvertingModesDrawnTwiceRestoreEveryPixel) {
+  Canvas c(120, 90);
+  c.Noise(7);
+  Capture before = c.Pixels();
+  const int modes[] = {R2_NOTXORPEN, R2_XORPEN, R2_NOT};
+  POINT band[] = {{5, 5}, {110, 17}, {60, 80}, {3, 60}, {5, 5}};
+  for (int mode : modes) {
+    SCOPED_TRACE(mode);
+    for (int pass = 0; pass < 2; ++pass) {
+      SetROP2(c.dc, mode);
+      SelectObject(c.dc, GetStockObject(BLACK_PEN));
+      Polyline(c.dc, band, 5);  // a rubber band through the default pen
+      MoveToEx(c.dc, -40, 95, nullptr);
+      LineTo(c.dc, 130, -20);  // runs off both edges
+      HPEN dotted = CreatePen(PS_DOT, 1, RGB(150, 150, 150));
+      HGDIOBJ old = SelectObject(c.dc, dotted);
+      MoveToEx(c.dc, 0, 45, nullptr);
+      LineTo(c.dc, 119, 45);
+      HPEN wide = CreatePen(PS_SOLID, 6, RGB(140, 140, 140));
+      SelectObject(c.dc, wide);
+      MoveToEx(c.dc, 10, 70, nullptr);
+      LineTo(c.dc, 100, 30);
+      SelectObject(c.dc, old);
+      DeleteObject(dotted);
+      DeleteObject(wide);
+      Ellipse(c.dc, 20, 10, 100, 60);  // with the white default brush
+      Rectangle(c.dc, 30, 30, 90, 85);
+    }
+    Capture after = c.Pixels();
+    EXPECT_EQ(after.pixels, before.pixels);
+  }
+}
+
+TEST_F(RasterTest, JoinedSegmentsTouchEachPixelOnce) {
+  Canvas c(40, 40);
+  c.Fill(RGB(0, 0, 0));
+  SetROP2(c.dc, R2_NOT);
+  POINT square[] = {{5, 5}, {30, 5}, {30, 25}, {5, 25}, {5, 5}};
+  Polyline(c.dc, square, 5);
+  Capture p = c.Pixels();
+  int lit = 0;
+  for (uint32_t px : p.pixels) lit += px == 0xFFFFFF;
+  EXPECT_EQ(lit, 2 * (25 + 20));  // the perimeter, no pixel inverted twice
+  // Zero-length segments draw nothing.
+  MoveToEx(c.dc, 35, 35, nullptr);
+  LineTo(c.dc, 35, 35);
+  EXPECT_EQ(c.At(35, 35), RGB(0, 0, 0));
+}
+
+TEST_F(RasterTest, ClippedLinesHitTheSamePixelsAsUnclippedOnes) {
+  struct Line {
+    int x0, y0, x1, y1;
+  } lines[] = {
+      {-5000, -3000, 5000, 3000}, {25, 25, 25, -9000}, {-7000, 10, 7000, 11}, {49, 0, 0, 49},
+      {60, 3, -11, 40},           {-3, -3, 52, 52},    {10, 70, 30, -30},      {100000, 5, -100000, 44},
+  };
+  const int kOffset = 200;  // the reference canvas holds the small one at this offset
+  for (const Line& l : lines) {
+    SCOPED_TRACE(testing::Message() << l.x0 << "," << l.y0 << " -> " << l.x1 << "," << l.y1);
+    Canvas small(50, 50), big(450, 450);
+    small.Fill(0);
+    big.Fill(0);
+    for (Canvas* c : {&small, &big}) SelectObject(c->dc, GetStockObject(WHITE_PEN));
+    MoveToEx(small.dc, l.x0, l.y0, nullptr);
+    LineTo(small.dc, l.x1, l.y1);
+    SetWindowOrgEx(big.dc, -kOffset, -kOffset, nullptr);  // origin offset: logical 0 is pixel 200
+    if (std::abs(l.x0) < 2000 && std::abs(l.x1) < 2000 && std::abs(l.y0) < 2000 && std::abs(l.y1) < 2000) {
+      MoveToEx(big.dc, l.x0, l.y0, nullptr);
+      LineTo(big.dc, l.x1, l.y1);
+      Capture device = big.Pixels();
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+          ASSERT_EQ(small.At(x, y), big.At(x, y)) << x << "," << y;  // logical coordinates
+          ASSERT_EQ(small.At(x, y), device.At(x + kOffset, y + kOffset)) << x << "," << y;
+        }
+    } else {
+      // Far ends: every lit pixel lies on the ideal line within half a pixel.
+      double dx = l.x1 - l.x0, dy = l.y1 - l.y0;
+      int lit = 0;
+      for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 50; ++x) {
+          if (small.At(x, y) != 0xFFFFFF) continue;
+          ++lit;
+          double cross = std::abs((x - l.x0) * dy - (y - l.y0) * dx) / std::max(std::abs(dx), std::abs(dy));
+          EXPECT_LE(cross, 0.5 + 1e-9) << x << "," << y;
+        }
+      EXPECT_GT(lit, 0);
+    }
+  }
+}
+
+TEST_F(RasterTest, DashesFollowTheirPatternAndGapsTakeTheBackground) {
+  Canvas c(30, 4);
+  struct Case {
+    int style;
+    int bkMode;
+    const char* expected;  // o: pen, b: background colour, .: untouched
+  } cases[] = {
+      {PS_DOT, OPAQUE, "ooobbbooobbbooobbbooobbbooobbb"},
+      {PS_DOT, TRANSPARENT, "ooo...ooo...ooo...ooo...ooo..."},
+      {PS_DASH, TRANSPARENT, "oooooooooooooooooo......oooooo"},
+      {PS_DASHDOT, TRANSPARENT, "ooooooooo......ooo......oooooo"},
+      {PS_SOLID, OPAQUE, "oooooooooooooooooooooooooooooo"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.expected);
+    c.Fill(RGB(0, 0, 255));
+    HPEN pen = CreatePen(k.style, 1, RGB(255, 0, 0));
+    HGDIOBJ old = SelectObject(c.dc, pen);
+    SetBkMode(c.dc, k.bkMode);
+    SetBkColor(c.dc, RGB(0, 255, 0));
+    MoveToEx(c.dc, 0, 1, nullptr);
+    LineTo(c.dc, 30, 1);
+    std::string got;
+    for (int x = 0; x < 30; ++x) {
+      COLORREF p = c.At(x, 1);
+      got += p == RGB(255, 0, 0) ? 'o' : p == RGB(0, 255, 0) ? 'b' : '.';
+    }
+    EXPECT_EQ(got, k.expected);
+    SelectObject(c.dc, old);
+    DeleteObject(pen);
+  }
+  // A null pen draws nothing and a selected pen is deleted only when let go.
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  c.Fill(0);
+  MoveToEx(c.dc, 0, 0, nullptr);
+  LineTo(c.dc, 29, 0);
+  EXPECT_EQ(c.At(5, 0), 0u);
+}
+
+TEST_F(RasterTest, BlitsCopyCombineAndStretch) {
+  Canvas src(4, 2), dst(8, 4);
+  COLORREF colours[] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(9, 9, 9)};
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 4; ++x) SetPixel(src.dc, x, y, colours[(x + y) % 4]);
+  dst.Fill(RGB(16, 32, 64));
+  ASSERT_TRUE(BitBlt(dst.dc, 1, 1, 4, 2, src.dc, 0, 0, SRCCOPY));
+  EXPECT_EQ(dst.At(1, 1), colours[0]);
+  EXPECT_EQ(dst.At(4, 2), colours[0]);
+  EXPECT_EQ(dst.At(0, 0), RGB(16, 32, 64));
+  BitBlt(dst.dc, 1, 1, 4, 2, src.dc, 0, 0, SRCINVERT);  // XOR with itself: black
+  EXPECT_EQ(dst.At(2, 1), 0u);
+  ASSERT_TRUE(StretchBlt(dst.dc, 0, 0, 8, 4, src.dc, 0, 0, 4, 2, SRCCOPY));  // twice the size
+  EXPECT_EQ(dst.At(0, 0), colours[0]);
+  EXPECT_EQ(dst.At(1, 1), colours[0]);
+  EXPECT_EQ(dst.At(2, 0), colours[1]);
+  EXPECT_EQ(dst.At(7, 3), colours[(3 + 1) % 4]);
+  PatBlt(dst.dc, 0, 0, 8, 4, DSTINVERT);
+  EXPECT_EQ(dst.At(0, 0), RGB(0, 255, 255));
+
+  // Device-independent rows: an 8-bit bottom-up picture with a colour table.
+  struct {
+    BITMAPINFOHEADER h;
+    RGBQUAD table[2];
+  } info{};
+  info.h = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 2, 2, 1, 8, BI_RGB, 0, 0, 0, 2, 0};
+  info.table[0] = RGBQUAD{0, 0, 255, 0};  // red
+  info.table[1] = RGBQUAD{255, 0, 0, 0};  // blue
+  const uint8_t rows[8] = {0, 1, 0, 0, 1, 1, 0, 0};  // bottom row first, rows padded to 4 bytes
+  ASSERT_EQ(StretchDIBits(dst.dc, 0, 0, 2, 2, 0, 0, 2, 2, rows, reinterpret_cast<const BITMAPINFO*>(&info), DIB_RGB_COLORS, SRCCOPY), 2);
+  EXPECT_EQ(dst.At(0, 0), RGB(0, 0, 255));  // top row: 1 1
+  EXPECT_EQ(dst.At(0, 1), RGB(255, 0, 0));  // bottom row: 0 1
+  EXPECT_EQ(dst.At(1, 1), RGB(0, 0, 255));
+}
+
+}  // namespace
