@@ -1,6 +1,7 @@
 // The toolkit application: start-up (on the offscreen platform when headless), event pumping,
 // the input filter that turns toolkit input into queued messages, key codes, the screen,
 // cursors, the beep and the clock.
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,6 +20,8 @@
 #include <QWheelEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <unordered_map>
 
@@ -28,6 +31,21 @@
 namespace {
 
 bool gHeadlessRequested = false;
+char gRuntimeFolder[64] = "";
+
+// The private runtime folder goes when the program ends.
+void RemoveRuntimeFolder() {
+  if (!gRuntimeFolder[0]) return;
+  if (DIR* d = opendir(gRuntimeFolder)) {
+    while (struct dirent* e = readdir(d)) {
+      if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+      std::string path = std::string(gRuntimeFolder) + "/" + e->d_name;
+      unlink(path.c_str());
+    }
+    closedir(d);
+  }
+  rmdir(gRuntimeFolder);
+}
 bool gHeadless = false;
 QApplication* gApp = nullptr;
 QElapsedTimer gClock;
@@ -245,10 +263,13 @@ void BkStart() {
     if (gHeadlessRequested) {
       qInstallMessageHandler(QuietMessages);
       qputenv("QT_QPA_PLATFORM", "offscreen");
-      char runtime[] = "/tmp/qv-runtime-XXXXXX";
-      if (mkdtemp(runtime)) {
-        chmod(runtime, 0700);
-        qputenv("XDG_RUNTIME_DIR", runtime);
+      std::snprintf(gRuntimeFolder, sizeof gRuntimeFolder, "%s", "/tmp/qv-runtime-XXXXXX");
+      if (mkdtemp(gRuntimeFolder)) {
+        chmod(gRuntimeFolder, 0700);
+        qputenv("XDG_RUNTIME_DIR", gRuntimeFolder);
+        std::atexit(RemoveRuntimeFolder);
+      } else {
+        gRuntimeFolder[0] = 0;
       }
     }
     static int argc = 1;
@@ -286,10 +307,6 @@ void BkPump(bool wait) {
     QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
   }
   if (gReplayDepth == 0) DeleteWaitingWidgets();
-}
-
-void BkWake() {
-  if (gWakeTimer) gWakeTimer->start(0);
 }
 
 void BkScreen(RECT* screen, RECT* work) {

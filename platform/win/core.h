@@ -64,7 +64,6 @@ struct WindowRecord {
   bool visible = false;
   bool enabled = true;
   bool destroying = false;
-  bool created = false;  // WM_CREATE has run
   HFONT font = nullptr;
 
   // Painting.
@@ -152,7 +151,6 @@ DWORD CurrentDispatchTicket(HWND hwnd, UINT message);  // the ticket of the mess
 void RunIdleWork();  // scripts and the test hook, called where a loop would wait
 extern bool gQuitPending;
 extern int gQuitCode;
-extern bool gWakeRequested;
 
 // ---- Controls and dialogs ----
 LRESULT ButtonProc(HWND, UINT, WPARAM, LPARAM);
@@ -387,7 +385,6 @@ inline constexpr unsigned SYNC_LIMIT = 1u << 10;
 inline constexpr unsigned SYNC_REPAINT = 1u << 11;
 inline constexpr unsigned SYNC_PUSHED = 1u << 12;
 inline constexpr unsigned SYNC_DROPDOWN = 1u << 13;
-inline constexpr unsigned SYNC_CURSOR = 1u << 14;
 void BkSync(HWND hwnd, unsigned what);
 void BkSurfaceChanged(HWND hwnd, const RECT& clientRect);
 void BkSetFocus(HWND hwnd);  // null: the focus leaves every window of the program
@@ -396,7 +393,6 @@ void BkActivate(HWND hwnd);
 bool BkReplayInput(DWORD ticket);
 // Lets the toolkit process its events; with `wait`, blocks until at least one arrives.
 void BkPump(bool wait);
-void BkWake();  // makes a waiting BkPump return
 void BkEditSelection(HWND hwnd, int* start, int* end);
 void BkSetEditSelection(HWND hwnd, int start, int end);
 void BkScreen(RECT* screen, RECT* work);

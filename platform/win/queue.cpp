@@ -100,7 +100,6 @@ HWND gPaintHandedOut = nullptr;
 
 bool gQuitPending = false;
 int gQuitCode = 0;
-bool gWakeRequested = false;
 
 void QueueInput(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, DWORD ticket, UINT modifiers) {
   POINT pt = BkCursorPos();

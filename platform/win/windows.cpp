@@ -262,7 +262,6 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* title, DWO
     return nullptr;
   }
   WindowRecord* rec = FindWindowRecord(hwnd);
-  rec->created = true;
   ClientSize(rec, &cw, &ch);
   SendMessage(hwnd, WM_SIZE, SIZE_RESTORED, MAKELPARAM(static_cast<WORD>(cw), static_cast<WORD>(ch)));
   if (!IsWindow(hwnd)) return nullptr;

@@ -1,7 +1,9 @@
 // Drawing on retained surfaces: the 16 raster modes against their truth table for lines,
 // fills, ellipses and wide pens; the inverting round trip; end pixels, clipping, dash
 // patterns, origins and blits.
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "tests/support/window/window_fixture.h"
@@ -269,6 +271,74 @@ TEST_F(RasterTest, BlitsCopyCombineAndStretch) {
   EXPECT_EQ(dst.At(0, 0), RGB(0, 0, 255));  // top row: 1 1
   EXPECT_EQ(dst.At(0, 1), RGB(255, 0, 0));  // bottom row: 0 1
   EXPECT_EQ(dst.At(1, 1), RGB(0, 0, 255));
+}
+
+}  // namespace
+
+namespace {
+
+// An 8-bit picture file: 3 x 2 pixels, rows bottom-up padded to 4 bytes, a 2-colour table.
+std::vector<uint8_t> PictureFile() {
+  std::vector<uint8_t> f(54 + 8 + 8, 0);
+  auto put32 = [&f](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) f[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  f[0] = 'B';
+  f[1] = 'M';
+  put32(2, static_cast<uint32_t>(f.size()));
+  put32(10, 62);
+  put32(14, 40);
+  put32(18, 3);
+  put32(22, 2);
+  f[26] = 1;
+  f[28] = 8;
+  put32(46, 2);
+  f[54] = 0, f[55] = 0, f[56] = 255;  // entry 0: red (blue, green, red)
+  f[58] = 255, f[59] = 0, f[60] = 0;  // entry 1: blue
+  const uint8_t rows[8] = {1, 1, 0, 0, 0, 1, 1, 0};  // bottom row, then the top row
+  for (int i = 0; i < 8; ++i) f[62 + i] = rows[i];
+  return f;
+}
+
+TEST_F(RasterTest, PictureFilesLoadAndDamagedOnesAreRefused) {
+  std::string folder = TestFolder();
+  auto write = [&](const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::string path = folder + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+    return path;
+  };
+  std::vector<uint8_t> good = PictureFile();
+  HBITMAP bm = static_cast<HBITMAP>(LoadImage(nullptr, write("ok.bmp", good).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE));
+  ASSERT_NE(bm, nullptr);
+  Capture c = CaptureBitmap(bm);
+  ASSERT_EQ(c.width, 3);
+  ASSERT_EQ(c.height, 2);
+  EXPECT_EQ(c.At(0, 0), 0xFF0000u);  // top row: 0 1 1
+  EXPECT_EQ(c.At(1, 0), 0x0000FFu);
+  EXPECT_EQ(c.At(0, 1), 0x0000FFu);  // bottom row: 1 1 0
+  EXPECT_EQ(c.At(2, 1), 0xFF0000u);
+  DeleteObject(bm);
+
+  struct Damage {
+    const char* what;
+    size_t at;
+    uint8_t value;
+    size_t keep;  // bytes kept of the file
+  } damages[] = {
+      {"cut in the pixel rows", 0, 0, 66},        {"cut in the header", 0, 0, 40},
+      {"pixel offset past the end", 11, 9, 0},    {"width beyond the rows", 18, 200, 0},
+      {"colour count beyond the table", 47, 9, 0}, {"compressed", 30, 1, 0},
+      {"not a picture", 0, 'X', 0},
+  };
+  for (const Damage& d : damages) {
+    std::vector<uint8_t> bad = good;
+    if (d.keep) bad.resize(d.keep);
+    else bad[d.at] = d.value;
+    EXPECT_EQ(LoadImage(nullptr, write("bad.bmp", bad).c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr) << d.what;
+  }
+  EXPECT_EQ(LoadImage(nullptr, (folder + "/absent.bmp").c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE), nullptr);
 }
 
 }  // namespace

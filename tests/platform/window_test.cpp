@@ -165,3 +165,43 @@ TEST_F(PanelTest, CaptureShowsTheChildControlsAndSavesAsPng) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PanelTest, BitmapButtonsShowTheirBitmapAndDrawingOverANativeControlStaysUntilItRepaints) {
+  std::vector<uint32_t> arrow(12 * 12, 0x00FFFFFF);
+  for (int y = 2; y < 10; ++y)
+    for (int x = 2 + (y < 6 ? 6 - y : y - 5); x < 10; ++x) arrow[static_cast<size_t>(y) * 12 + x] = 0x002040A0;
+  RegisterBitmapResource(250, 12, 12, arrow.data());
+  HBITMAP bitmap = LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(250));
+  ASSERT_NE(bitmap, nullptr);
+  EXPECT_EQ(LoadBitmap(GetModuleHandle(nullptr), MAKEINTRESOURCE(251)), nullptr);
+  HWND nudge = Child("BUTTON", "", BS_PUSHBUTTON | BS_BITMAP, 20, 20, 24, 24, 77);
+  SendMessage(nudge, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  HWND swatch = Child("BUTTON", "1", BS_PUSHBUTTON, 60, 20, 32, 32, 1605);
+  ShowWindow(main, SW_SHOW);
+  PumpUntilIdle();
+  Capture c = CaptureClient(main);
+  int bitmapPixels = 0;
+  for (int y = 20; y < 44; ++y)
+    for (int x = 20; x < 44; ++x) bitmapPixels += c.At(x, y) == 0x2040A0u;
+  EXPECT_GT(bitmapPixels, 20);
+
+  // A chart swatch painted through a context on the button itself.
+  HDC hdc = GetDC(swatch);
+  RECT all;
+  GetClientRect(swatch, &all);
+  HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+  FillRect(hdc, &all, green);
+  DeleteObject(green);
+  ReleaseDC(swatch, hdc);
+  PumpUntilIdle();
+  EXPECT_EQ(CaptureClient(main).At(76, 36), 0x00A000u);
+  InvalidateRect(swatch, nullptr, TRUE);
+  PumpUntilIdle();
+  EXPECT_NE(CaptureClient(main).At(76, 36), 0x00A000u);
+  DestroyWindow(nudge);
+  DeleteObject(bitmap);
+}
+
+}  // namespace
