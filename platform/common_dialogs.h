@@ -117,3 +117,7 @@ inline constexpr int STARTDOC = 10;
 inline constexpr int ENDDOC = 11;
 inline constexpr int QUERYESCSUPPORT = 8;
 int Escape(HDC hdc, int escape, int inputSize, const char* input, void* output);
+
+// Routes the headless core's message boxes and file dialogs (platform/ui_hooks.h) to this
+// layer's MessageBox, GetOpenFileName and GetSaveFileName; their owner handles are windows.
+void InstallCoreDialogHooks();

@@ -199,3 +199,42 @@ TEST_F(CommonDialogTest, APrintedPageInAPdfHoldsThePictureDrawn) {
 }
 
 }  // namespace
+
+#include "platform/ui_hooks.h"
+
+namespace {
+
+TEST_F(CommonDialogTest, TheCoresDialogHooksReachTheLayer) {
+  InstallCoreDialogHooks();
+  ScriptMessageBox(IDOK);
+  EXPECT_EQ(ShowMessageBox(nullptr, "The font you have choosen is corrupted \nplease reload this font.", "Corrupted Font",
+                           MSGBOX_OK),
+            MSGBOX_ANSWER_OK);
+  EXPECT_EQ(DialogRecords().back().name, "Corrupted Font");
+
+  Touch(folder + "/Prefs.pxx");
+  char path[260] = "";
+  char name[64] = "";
+  FileDialogRequest r{};
+  r.mode = FILE_DIALOG_OPEN;
+  r.flags = FD_FILE_MUST_EXIST;
+  r.filters = "Kavrel Preference (*.PXX)\0*.pxx\0\0";
+  r.initialFolder = folder.c_str();
+  r.path = path;
+  r.pathSize = sizeof path;
+  r.title = name;
+  r.titleSize = sizeof name;
+  ScriptOpenFile((folder + "/Prefs.pxx").c_str());
+  ASSERT_EQ(RunFileDialog(&r), 1);
+  EXPECT_EQ(std::string(path), folder + "/Prefs.pxx");
+  EXPECT_STREQ(name, "Prefs.pxx");
+  EXPECT_EQ(r.filterIndex, 1u);
+  ScriptCancelFile(true);
+  r.mode = FILE_DIALOG_SAVE;
+  EXPECT_EQ(RunFileDialog(&r), 0);
+  EXPECT_EQ(r.extendedError, 0u);
+  SetMessageBoxHook(nullptr);
+  SetFileDialogHook(nullptr);
+}
+
+}  // namespace
