@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/win_types.h"
+
 // The child-control ids; labels have the id one above their control and no name of their own.
 enum ControlId : int {
   CTL_GROUP_MONOGRAM_STYLES = 0,
@@ -95,3 +97,10 @@ struct PanelLayout {
   int tabWidth;            // width of one layer tab
 };
 PanelLayout ComputePanelLayout(int right, int bottom);
+
+// The four panel fonts ("MS Serif" 14/500, 14/700, 12/500, 14/500) and their release.
+void CreatePanelFonts();
+void DeletePanelFonts();
+// Creates every control of the panel in Tab order; the start-up sequence runs in its middle.
+void CreatePanel(HWND window, HINSTANCE instance);
+void DeletePanelBitmaps();

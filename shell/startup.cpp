@@ -1,16 +1,32 @@
 // Start-up, the message loop and shut-down: the whole life of the program.
 #include "shell/startup.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "design/core_state.h"
 #include "design/design_file.h"
 #include "design/design_globals.h"
+#include "design/object_list.h"
+#include "design/stitch_params.h"
 #include "design/thread_colours.h"
 #include "files/file_kinds.h"
+#include "files/files_globals.h"
+#include "lettering/catalogue.h"
 #include "lettering/lettering_globals.h"
+#include "lettering/lettering_slots.h"
+#include "platform/platform.h"
 #include "platform/ui_hooks.h"
+#include "resources/program_resources.h"
+#include "resources/resource_ids.h"
+#include "shell/alert_dialog.h"
+#include "shell/main_window.h"
+#include "shell/menu_state.h"
+#include "shell/panel.h"
 #include "shell/shell_globals.h"
+
+const char kMainWindowTitle[] = " Quorvane Plus -- with Extended Features V4.1 R9 ";
+const char kMainWindowClass[] = "Quorv+";
 
 static const char kMemoryFailureText[] = "Memory Allocation failure please restart the program";
 static const char kMemoryFailureCaption[] = "Alert";
@@ -49,4 +65,157 @@ bool PrepareStartupState() {
   CommitStartJump();
   gOutputFormat = FMT_DST;
   return true;
+}
+
+// The loaded alphabets and motifs into the panel's lists, each with its first entry chosen.
+static void FillCatalogueLists() {
+  HWND alphabets = gControls[CTL_ALPHABET_COMBO], motifs = gControls[CTL_MOTIF_COMBO];
+  SendMessage(alphabets, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < gAlphabetCount; ++i) SendMessage(alphabets, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(gAlphabetNames[i]));
+  SendMessage(alphabets, CB_SETCURSEL, static_cast<WPARAM>(gAlphabetSelection), 0);
+  SendMessage(motifs, CB_RESETCONTENT, 0, 0);
+  for (int i = 0; i < gMotifListCount && i <= CATALOGUE_CAPACITY; ++i)
+    SendMessage(motifs, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(gMotifNames[i]));
+  SendMessage(motifs, CB_SETCURSEL, static_cast<WPARAM>(gMotifSelection), 0);
+}
+
+void LoadCatalogues(HWND window, HINSTANCE) {
+  std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
+  LoadAlphabetsAndMotifs(window);
+  FillCatalogueLists();
+  gAlertDetail = -1;
+}
+
+void RunStartupSequence(HWND window, HINSTANCE instance) {
+  LoadCatalogues(window, instance);
+  std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
+  gOutputFormat = FMT_DST;
+  gView.gridSize = 100;
+  if (gUnits == UNITS_INCH) gView.gridSize = 500;
+  gAlertDetail = -1;
+}
+
+void RunMidPanelStartup(HWND window, HINSTANCE instance) {
+  RunStartupSequence(window, instance);
+  gLayerCount = STARTUP_LAYER_COUNT;
+  gLayerTabCount = STARTUP_LAYER_COUNT;
+  CopyPaletteToLayerTables();
+}
+
+// The window class of the main window; a second start finds it registered.
+static void RegisterMainWindowClass(HINSTANCE instance) {
+  WNDCLASS existing;
+  if (GetClassInfo(instance, kMainWindowClass, &existing)) return;
+  WNDCLASS wc{};
+  wc.style = CS_DBLCLKS;
+  wc.lpfnWndProc = MainWndProc;
+  wc.hInstance = instance;
+  wc.hIcon = LoadIcon(nullptr, MAKEINTRESOURCE(IDI_APPLICATION));
+  wc.hCursor = nullptr;
+  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  wc.lpszMenuName = kMainWindowClass;  // no menu of that name exists: the window has none
+  wc.lpszClassName = kMainWindowClass;
+  RegisterClass(&wc);
+}
+
+static void ReleaseProgramBlocks() {
+  if (gPicture != nullptr) {
+    FreeFixedBlock(gPicture);
+    gPicture = nullptr;
+    gPictureSize = 0;
+  }
+  FreeCoreBlocks();
+}
+
+bool StartProgram(HINSTANCE instance, int show) {
+  InstallWindowHooks();
+  RegisterProgramResources();
+  ResetMainWindowState();
+  gInstanceCopy = instance;
+  gInstance = instance;
+  if (!PrepareStartupState()) return false;
+
+  RegisterMainWindowClass(instance);
+  gViewCursor = LoadCursor(nullptr, MAKEINTRESOURCE(IDC_ARROW));
+  RECT work{0, 0, 0, 0};
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
+  gMainWindow = CreateWindow(kMainWindowClass, kMainWindowTitle, WS_OVERLAPPEDWINDOW, work.left, work.top,
+                             work.right - work.left, work.bottom - work.top, nullptr, nullptr, instance, nullptr);
+  if (gMainWindow == nullptr) {
+    ReleaseProgramBlocks();
+    return false;
+  }
+  RECT client;
+  GetClientRect(gMainWindow, &client);
+  gView.drawingArea = {client.left, client.top, client.right, client.bottom};
+  HDC hdc = GetDC(gMainWindow);
+
+  gStitchParams = kStartupStitchParams;
+  gUnits = UNITS_INCH;
+  gView.zoomDivisor = 4;
+  gView.zoomMultiplier = 1;
+
+  CreatePanelFonts();
+  HGDIOBJ oldFont = SelectObject(hdc, gPanelFonts[1]);
+  SendMessage(gMainWindow, WM_SETFONT, reinterpret_cast<WPARAM>(gPanelFonts[1]), FALSE);
+  CreatePanel(gMainWindow, instance);
+  SelectObject(hdc, oldFont);
+  ReleaseDC(gMainWindow, hdc);
+
+  ShowWindow(gMainWindow, show);
+  UpdateWindow(gMainWindow);
+  gAccelerators = LoadAccelerators(instance, MAKEINTRESOURCE(IDR_ACCELERATORS));
+
+  if (!AllStartupBlocksPresent()) {  // a block released while the window was created
+    MessageBoxA(gMainWindow, kMemoryFailureText, kMemoryFailureCaption, MB_OK);
+    ReleaseProgramBlocks();
+    return false;
+  }
+  UpdateMenuState(MENU_NO_SELECTION);
+
+  LoadLaceLibrary(gMainWindow);  // alert 19 and an empty library when it cannot be read
+  gLastObjectOffset = gFreeOffset = 0;
+  gTieIn = 0;
+  InitialiseSlots();
+
+  gLetterSize = gMinLetterSize;
+  SendMessage(gMainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(gControls[CTL_RESET_BUTTON]));
+  char text[32];
+  std::snprintf(text, sizeof text, "%#1.2f", gLetterSize / 100.0);
+  SendMessage(gLetterSizeEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  InvalidateRect(gMainWindow, nullptr, TRUE);
+  return true;
+}
+
+int RunMessageLoop() {
+  MSG msg;
+  while (GetMessageA(&msg, nullptr, 0, 0)) {
+    if (TranslateAcceleratorA(gMainWindow, gAccelerators, &msg)) continue;
+    if (IsDialogMessageA(gMainWindow, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return static_cast<int>(msg.wParam);
+}
+
+void ShutDownProgram() {
+  ReleaseProgramBlocks();
+  if (gMainWindow != nullptr && IsWindow(gMainWindow)) DestroyWindow(gMainWindow);
+  gMainWindow = nullptr;
+  if (gAccelerators != nullptr) DestroyAcceleratorTable(gAccelerators);
+  gAccelerators = nullptr;
+  DeletePanelBitmaps();
+  DeletePanelFonts();
+  RemoveWindowHooks();
+}
+
+int WinMain(HINSTANCE instance, HINSTANCE, const char*, int show) {
+  if (!StartProgram(instance, show)) {
+    RemoveWindowHooks();
+    return 1;
+  }
+  int code = RunMessageLoop();
+  ShutDownProgram();
+  return code;
 }

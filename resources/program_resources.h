@@ -1,0 +1,10 @@
+// Registration of the program's compiled-in resources with the window layer.
+#pragma once
+
+// Registers every dialog template, bitmap, cursor and accelerator table of the program.
+void RegisterProgramResources();
+void RegisterShellDialogs();
+void RegisterShellAccelerators();
+void RegisterShellArtwork();
+// Keys of the main window's accelerator table.
+int MainAcceleratorCount();

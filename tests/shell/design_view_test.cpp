@@ -1,0 +1,223 @@
+// The design view of the started program: the two-message paint, a small two-layer design
+// read back as pixels (the current layer shaded in its colours, the other grey), the grid,
+// the stitch count, the XOR outline restoring the view, the magnifier, grid mover and scroll.
+#include <cstring>
+#include <string>
+
+#include "design/object_list.h"
+#include "design/thread_colours.h"
+#include "lettering/lettering_globals.h"
+#include "resources/resource_ids.h"
+#include "shell/design_view.h"
+#include "shell/shell_globals.h"
+#include "shell/view_geometry.h"
+#include "tests/shell/program_fixture.h"
+
+namespace {
+
+uint32_t Pixel(ColorRef c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
+
+class DesignViewTest : public ProgramTest {
+ protected:
+  // Two walks across the design area: layer 1 at y = 800 and layer 2 at y = 1200 design units
+  // (pixel rows 200 and 300 at 100 %).
+  void BuildTwoLayers() {
+    SetCurrentDesign(gLayerBuffers[1], DESIGN_BUFFER_SIZE);
+    AddObject(OBJ_WALK, {{1600, 1200}, {2800, 1200}});
+    SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+    AddObject(OBJ_WALK, {{1600, 800}, {2800, 800}});
+  }
+  void Repaint() {
+    gPaintState = 0;
+    InvalidateRect(gMainWindow, nullptr, TRUE);
+    Pump();
+  }
+  // Counts the pixels of row y between x0 and x1 that `accept` takes.
+  template <typename F>
+  static int Count(const Capture& c, int y, int x0, int x1, F accept) {
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += accept(c.At(x, y)) ? 1 : 0;
+    return n;
+  }
+  static bool IsGrey(uint32_t p) { return ((p >> 16) & 0xFF) == ((p >> 8) & 0xFF) && (p & 0xFF) == ((p >> 8) & 0xFF); }
+};
+
+TEST_F(DesignViewTest, AFinishedPaintMakesTheNextPaintMessageOnlyAskForTheRealOne) {
+  ASSERT_TRUE(Start(1008, 642));
+  EXPECT_EQ(gPaintState, -1);
+  gStitchView = 99;
+  SendMessage(gMainWindow, WM_PAINT, 0, 0);  // right after a paint: invalidate only
+  EXPECT_EQ(gPaintState, 0);
+  EXPECT_EQ(gStitchView, 99);
+  RECT update;
+  EXPECT_TRUE(GetUpdateRect(gMainWindow, &update, FALSE));
+  Pump();  // the real paint follows as the next message
+  EXPECT_EQ(gStitchView, -1);
+  EXPECT_EQ(gPaintState, -1);
+
+  gPaintState = 1;  // suppressed: validate only
+  gStitchView = 99;
+  InvalidateRect(gMainWindow, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(gStitchView, 99);
+  EXPECT_FALSE(GetUpdateRect(gMainWindow, &update, FALSE));
+  gPaintState = 0;
+  gSelectionFirst = -1;  // also suppressed inside the paint
+  InvalidateRect(gMainWindow, nullptr, TRUE);
+  Pump();
+  EXPECT_EQ(gStitchView, 99);
+}
+
+TEST_F(DesignViewTest, TheCurrentLayerIsShadedInItsColoursAndTheOtherLayerIsGrey) {
+  ASSERT_TRUE(Start(1008, 642));
+  BuildTwoLayers();
+  Repaint();
+  ASSERT_EQ(gView.zoomDivisor, 4);
+  Capture c = CaptureSurface(gMainWindow);
+  ColorRef shades[2];
+  ShadeThreadColour(0, shades);
+  const uint32_t base = Pixel(gThreadColours[0]), dark = Pixel(shades[0]), light = Pixel(shades[1]);
+  // Layer 1: every stitch runs dark, base, light, base, dark.
+  EXPECT_GT(Count(c, 200, 405, 695, [&](uint32_t p) { return p == base; }), 60);
+  EXPECT_GT(Count(c, 200, 405, 695, [&](uint32_t p) { return p == dark; }), 20);
+  EXPECT_GT(Count(c, 200, 405, 695, [&](uint32_t p) { return p == light; }), 10);
+  // Layer 2: only the grey thread and its shades.
+  gThreadColours[0] = 0xDCDCDC;
+  ShadeThreadColour(0, shades);
+  EXPECT_GT(Count(c, 300, 405, 695, [&](uint32_t p) { return p == 0xDCDCDCu; }), 60);
+  EXPECT_EQ(Count(c, 300, 405, 695, [&](uint32_t p) { return p == base || p == dark; }), 0);
+  EXPECT_GT(Count(c, 300, 405, 695, [&](uint32_t p) { return p == Pixel(shades[0]); }), 10);
+  SetDefaultPalette();
+
+  // Layer 2 current: it continues the colour sequence with the palette's second colour.
+  gCurrentLayer = 2;
+  SetCurrentDesign(gLayerBuffers[1], DESIGN_BUFFER_SIZE);
+  Repaint();
+  c = CaptureSurface(gMainWindow);
+  EXPECT_GT(Count(c, 300, 405, 695, [&](uint32_t p) { return p == Pixel(gThreadColours[1]); }), 60);
+  EXPECT_GT(Count(c, 200, 405, 695, [&](uint32_t p) { return p == 0xDCDCDCu; }), 60);
+  EXPECT_EQ(Count(c, 200, 405, 695, [&](uint32_t p) { return p == base; }), 0);
+}
+
+TEST_F(DesignViewTest, StitchCountShowsTheCurrentLayerOrAllLayersAndScalingTheZoom) {
+  ASSERT_TRUE(Start(1008, 642));
+  BuildTwoLayers();
+  Repaint();
+  char text[32];
+  GetWindowText(gStitchCountValue, text, sizeof text);
+  uint32_t first = gLayerStitchCounts[1], second = gLayerStitchCounts[2];
+  ASSERT_GT(first, 2u);
+  EXPECT_EQ(std::stoul(text), first);
+  EXPECT_EQ(std::string(text).back(), ' ');
+  GetWindowText(gScalingValue, text, sizeof text);
+  EXPECT_STREQ(text, "100%");
+
+  gAllLayersView = 1;
+  Repaint();
+  GetWindowText(gStitchCountValue, text, sizeof text);
+  uint32_t total = 0;
+  for (int layer = 1; layer <= 15; ++layer) total += gLayerStitchCounts[layer];
+  EXPECT_EQ(std::stoul(text), total);
+  EXPECT_GE(total, first + second);
+  gAllLayersView = 0;
+
+  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+  AddObject(OBJ_WALK, {{2800, 800}, {4500, 800}});  // past the right edge: 50 %
+  Repaint();
+  EXPECT_EQ(gView.zoomDivisor, 8);
+  GetWindowText(gScalingValue, text, sizeof text);
+  EXPECT_STREQ(text, " 50%");
+}
+
+TEST_F(DesignViewTest, TheGridCentresAnEmptyDesignAndDrawsItsDotsAndFrame) {
+  ASSERT_TRUE(Start(1008, 642));
+  DesignArea a = GetDesignArea();
+  EXPECT_EQ(gView.gridCentreX, a.left + (a.right - a.left) / 2);
+  EXPECT_EQ(gView.gridCentreY, a.top + (a.bottom - a.top) / 2);
+  EXPECT_EQ(RecPointX(gDesign, 0, 0), gView.gridCentreX * 4);
+  EXPECT_EQ(RecPointY(gDesign, 0, 0), gView.gridCentreY * 4);
+  Capture c = CaptureSurface(gMainWindow);
+  int dots = 0;
+  for (int y = a.top; y < a.bottom; ++y) dots += c.At(gView.gridCentreX + 32, y) == 0x969696u;
+  EXPECT_GT(dots, 100);  // a dotted line 32 pixels (0.5 in) right of the centre
+  EXPECT_EQ(c.At(a.left + 100, gView.drawingArea.top + 26), 0x8C8C8Cu);  // the frame
+}
+
+TEST_F(DesignViewTest, DrawingTheSelectionOutlineTwiceRestoresTheView) {
+  ASSERT_TRUE(Start(1008, 642));
+  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+  AddObject(OBJ_SATIN, {{1600, 800}, {1600, 900}, {2000, 800}, {2000, 900}, {2400, 800}, {2400, 900}});
+  AddObject(OBJ_WALK, {{1600, 1100}, {2400, 1300}});
+  Repaint();
+  Capture before = CaptureSurface(gMainWindow);
+  gSelectionFirst = 2;
+  gSelectionLast = 3;
+  uint32_t first = FindObjectByNumber(2);
+  DrawSelectionOutlineXor(first, gMainWindow);
+  Capture once = CaptureSurface(gMainWindow);
+  EXPECT_NE(once.pixels, before.pixels);
+  EXPECT_NE(once.At(450, 200), before.At(450, 200));  // the satin's first rail
+  EXPECT_NE(once.At(500, 212), before.At(500, 212));  // the rung between its second pair
+  DrawSelectionOutlineXor(first, gMainWindow);
+  EXPECT_EQ(CaptureSurface(gMainWindow).pixels, before.pixels);
+}
+
+TEST_F(DesignViewTest, TheMagnifierCentresTheClickedPointAndCanBeAbandoned) {
+  ASSERT_TRUE(Start(1008, 642));
+  InjectMouse(gMainWindow, WM_MOUSEMOVE, 490, 290);
+  InjectClick(gMainWindow, 500, 300);
+  RunMagnifier(gMainWindow, 2, 1);  // towards 200 %
+  EXPECT_EQ(gView.scrollX, 500 * 4 / 2 - 1008 / 2);
+  EXPECT_EQ(gView.scrollY, 300 * 4 / 2 - 642 / 2);
+  EXPECT_EQ(gMagnifierDone, 1);
+  bool zoomInCursor = false;
+  for (int id : CursorRecords()) zoomInCursor |= id == IDC_ZOOM_IN_CURSOR;
+  EXPECT_TRUE(zoomInCursor);
+
+  gView.scrollX = gView.scrollY = 0;
+  InjectKey(VK_ESCAPE);
+  RunMagnifier(gMainWindow, 8, 1);
+  EXPECT_EQ(gMagnifierDone, 0);  // the zoom command leaves the zoom as it is
+  EXPECT_EQ(gView.scrollX, 0);
+  InjectRightClick(gMainWindow, 500, 300);
+  RunMagnifier(gMainWindow, 8, 1);
+  EXPECT_EQ(gMagnifierDone, 0);
+
+  PostQuitMessage(3);  // a quit message ends the magnifier and still ends the program
+  RunMagnifier(gMainWindow, 2, 1);
+  EXPECT_EQ(gMagnifierDone, 0);
+  MSG msg;
+  EXPECT_FALSE(GetMessage(&msg, nullptr, 0, 0));
+  EXPECT_EQ(msg.wParam, 3u);
+}
+
+TEST_F(DesignViewTest, TheGridMoverFollowsTheArrowKeysUntilTheRightButton) {
+  ASSERT_TRUE(Start(1008, 642));
+  int x = gView.gridCentreX, y = gView.gridCentreY;
+  InjectKey(VK_RIGHT);
+  InjectKey(VK_RIGHT);
+  InjectKey(VK_UP);
+  InjectRightClick(gMainWindow, 500, 300);
+  MoveGridCentre(gMainWindow);
+  EXPECT_EQ(gView.gridCentreX, x + 8);
+  EXPECT_EQ(gView.gridCentreY, y - 4);
+  EXPECT_EQ(gModeChoice, 0);
+}
+
+TEST_F(DesignViewTest, ScrollingMovesTheViewByLinesPagesAndToTheThumbNeverBelowZero) {
+  ASSERT_TRUE(Start(1008, 642));
+  SetScrollRange(gMainWindow, SB_HORZ, 0, 1000, FALSE);
+  SetScrollRange(gMainWindow, SB_VERT, 0, 1000, FALSE);
+  HandleViewScroll(gMainWindow, SB_LINEDOWN, 0, SB_VERT);
+  EXPECT_EQ(gView.scrollY, 18);
+  HandleViewScroll(gMainWindow, SB_PAGEDOWN, 0, SB_VERT);
+  EXPECT_EQ(gView.scrollY, 90);
+  HandleViewScroll(gMainWindow, SB_PAGEUP, 0, SB_VERT);
+  HandleViewScroll(gMainWindow, SB_PAGEUP, 0, SB_VERT);
+  EXPECT_EQ(gView.scrollY, 0);
+  HandleViewScroll(gMainWindow, MAKEWPARAM(SB_THUMBTRACK, 40), 0, SB_HORZ);
+  EXPECT_EQ(gView.scrollX, 40);
+  EXPECT_EQ(GetScrollPos(gMainWindow, SB_HORZ), 40);
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+// Fixture of the tests that run the real program headless.
+#include "tests/shell/program_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "design/core_state.h"
+#include "platform/sys.h"
+#include "resources/resource_ids.h"
+#include "shell/shell_globals.h"
+#include "shell/startup.h"
+
+namespace {
+
+LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+// The frame the window layer puts around the client area of an overlapped window.
+SIZE FrameSize() {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = PlainProc;
+  wc.lpszClassName = "QvFrameProbe";
+  RegisterClass(&wc);
+  HWND probe = CreateWindow("QvFrameProbe", "", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
+  RECT outer, client;
+  GetWindowRect(probe, &outer);
+  GetClientRect(probe, &client);
+  DestroyWindow(probe);
+  return SIZE{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
+}
+
+}  // namespace
+
+void ProgramTest::SetUp() {
+  WindowTest::SetUp();
+  home_ = TestFolder();
+  const char* old = std::getenv("HOME");
+  oldHome_ = old ? old : "";
+  setenv("HOME", home_.c_str(), 1);
+  SetProgramFolderOverride(nullptr);  // the build folder, where the bundled alphabets are
+}
+
+void ProgramTest::TearDown() {
+  if (started_) ShutDownProgram();
+  started_ = false;
+  SetFixedBlockFailureSize(0);
+  setenv("HOME", oldHome_.c_str(), 1);
+  WindowTest::TearDown();
+  FreeCoreBlocks();
+}
+
+bool ProgramTest::Start(int width, int height, bool withLace) {
+  SIZE frame = FrameSize();
+  SetWorkArea(RECT{0, 0, width + frame.cx, height + frame.cy});
+  if (withLace) {
+    std::filesystem::path product = std::filesystem::path(home_) / "Documents" / "Quorvane";
+    std::filesystem::create_directories(product);
+    std::filesystem::copy_file(GetProgramFolder() + "/LaceObjects.ldf", product / "LaceObjects.ldf",
+                               std::filesystem::copy_options::overwrite_existing);
+  } else {
+    ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});
+  }
+  started_ = StartProgram(GetModuleHandle(nullptr), SW_SHOWNORMAL);
+  Pump();
+  return started_;
+}
+
+void ProgramTest::Pump() { PumpUntilIdle(100000, gMainWindow); }
+
+std::vector<int> ChildIds(HWND parent) {
+  std::vector<int> ids;
+  for (HWND c = GetWindow(parent, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) ids.push_back(GetDlgCtrlID(c));
+  return ids;
+}
+
+RECT ChildRect(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  POINT corners[2] = {{r.left, r.top}, {r.right, r.bottom}};
+  MapWindowPoints(nullptr, GetParent(control), corners, 2);
+  return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}

@@ -1,0 +1,30 @@
+// Fixture of the tests that run the real program headless: a fresh home folder, the work area
+// chosen for a client area of a given size, the program started and shut down again.
+#pragma once
+#include <string>
+
+#include "platform/harness.h"
+#include "platform/platform.h"
+#include "tests/support/core_fixture.h"
+#include "tests/support/window/window_fixture.h"
+
+class ProgramTest : public WindowTest {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Starts the program on a work area whose main window has a client area of width x height;
+  // `withLace` puts the lace library into the product folder first (else alert 19 is answered).
+  bool Start(int width, int height, bool withLace = true);
+  // Runs the program's own loop until it is idle.
+  void Pump();
+  std::string home_;
+  bool started_ = false;
+
+ private:
+  std::string oldHome_;
+};
+
+// The id of each child of `parent` in creation order.
+std::vector<int> ChildIds(HWND parent);
+// The rectangle of a child control in its parent's client coordinates.
+RECT ChildRect(HWND control);
