@@ -99,6 +99,79 @@ TEST_F(DesignViewTest, TheCurrentLayerIsShadedInItsColoursAndTheOtherLayerIsGrey
   EXPECT_EQ(Count(c, 200, 405, 695, [&](uint32_t p) { return p == base; }), 0);
 }
 
+// Stitches along pixel row 300 from x 400 to 700, a colour change before each run after the
+// first; the list ends with one entry that is not drawn.
+void SetRuns(int runs) {
+  int n = 0;
+  gStitchList[n++] = {1600, 1200};
+  for (int r = 0; r < runs; ++r) {
+    if (r > 0) gStitchList[n++] = {MARK_COLOUR_CHANGE, 0};
+    for (int k = 1; k <= 10; ++k) gStitchList[n++] = {static_cast<int16_t>(1600 + r * 400 + k * 40), 1200};
+  }
+  gStitchList[n++] = {2800, 1200};
+  gStitchCount = gRecordCount = static_cast<uint32_t>(n);
+}
+
+// The palette entry whose base colour fills most of the run of stitches from x0 to x1.
+int RunColour(const Capture& c, int x0, int x1) {
+  for (int i = 0; i < THREAD_TABLE_SIZE; ++i) {
+    uint32_t base = Pixel(gThreadColours[i]);
+    int n = 0;
+    for (int x = x0; x < x1; ++x) n += c.At(x, 300) == base;
+    if (n > (x1 - x0) / 3) return i;
+  }
+  return -1;
+}
+
+TEST_F(DesignViewTest, ColourIndicesPastThePaletteWrapAndEveryEntryOfAGreyLayerIsGrey) {
+  ASSERT_TRUE(Start(1008, 642));
+  for (int i = 0; i < THREAD_TABLE_SIZE; ++i) gThreadColours[i] = RGB(10 + 5 * i, 200 - 4 * i, 40 + 3 * i);
+  HDC hdc = GetDC(gMainWindow);
+  SetRuns(2);
+  EXPECT_EQ(DrawStitchesShaded(hdc, 1, 2 * THREAD_TABLE_SIZE + 3), 2 * THREAD_TABLE_SIZE + 5);
+  Capture c = CaptureSurface(gMainWindow);
+  EXPECT_EQ(RunColour(c, 405, 495), 3);  // index 73 draws with entry 3
+  EXPECT_EQ(RunColour(c, 505, 595), 4);  // the colour change moves on one entry
+
+  SetRuns(2);  // layer 2 is not current: grey, also in the entries past the thirtieth
+  DrawStitchesShaded(hdc, 2, 31);
+  c = CaptureSurface(gMainWindow);
+  int grey = 0, coloured = 0;
+  for (int x = 405; x < 595; ++x) {
+    uint32_t p = c.At(x, 300);
+    grey += IsGrey(p) && p != 0xFFFFFFu;
+    for (int i = 0; i < THREAD_TABLE_SIZE; ++i) coloured += p == Pixel(gThreadColours[i]);
+  }
+  EXPECT_GT(grey, 150);
+  EXPECT_EQ(coloured, 0);
+  EXPECT_EQ(gThreadColours[31], static_cast<ColorRef>(RGB(10 + 5 * 31, 200 - 4 * 31, 40 + 3 * 31)));  // restored
+  ReleaseDC(gMainWindow, hdc);
+}
+
+TEST_F(DesignViewTest, ColourSortLetsEveryLetterReuseTheSamePaletteEntries) {
+  ASSERT_TRUE(Start(1008, 642));
+  for (int i = 0; i < THREAD_TABLE_SIZE; ++i) gThreadColours[i] = RGB(10 + 5 * i, 200 - 4 * i, 40 + 3 * i);
+  std::strcpy(gLetteringText, "AB");
+  gColourChangeCount = 0;
+  gAlphabetColourCount = 2;  // two colours per letter
+  HDC hdc = GetDC(gMainWindow);
+  struct Case {
+    uint16_t sort;
+    int colours[3];
+  };
+  const Case cases[] = {{0, {0, 1, 2}}, {1, {0, 1, 0}}};
+  for (const Case& k : cases) {
+    gColourSort = k.sort;
+    gView.zoomDivisor = 4;
+    SetRuns(3);
+    DrawStitchesShaded(hdc, 1, 0);
+    Capture c = CaptureSurface(gMainWindow);
+    for (int r = 0; r < 3; ++r) EXPECT_EQ(RunColour(c, 405 + 100 * r, 495 + 100 * r), k.colours[r]) << k.sort << " " << r;
+  }
+  gColourSort = 0;
+  ReleaseDC(gMainWindow, hdc);
+}
+
 TEST_F(DesignViewTest, StitchCountShowsTheCurrentLayerOrAllLayersAndScalingTheZoom) {
   ASSERT_TRUE(Start(1008, 642));
   BuildTwoLayers();
