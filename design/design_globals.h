@@ -269,5 +269,10 @@ extern uint16_t gMergedColourCount;
 extern int16_t gPaintState;         // 1 painting suppressed, -1 right after a paint, 0 otherwise
 extern float gFillOffset;           // fill rows are lengthened by this at both ends
 
+// A quarter turn of the merged design chosen in the sizing dialog of a save; the panel's next
+// action lays the lettering out again and clears it.
+enum DesignRotation : uint16_t { ROT_NONE = 0, ROT_RIGHT = 1, ROT_LEFT = 2 };
+extern uint16_t gDesignRotation;
+
 // The whole-design globals at their start-up values.
 void SetWholeDesignStartupDefaults();

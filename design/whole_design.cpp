@@ -21,6 +21,7 @@ uint16_t gSlotAlphabetColours[SLOT_TABLE_LAYERS];
 uint16_t gMergedColourCount;
 int16_t gPaintState;
 float gFillOffset;
+uint16_t gDesignRotation;
 
 void SetWholeDesignStartupDefaults() {
   gDesignWidthInches = gDesignHeightInches = 0.0f;
@@ -33,6 +34,7 @@ void SetWholeDesignStartupDefaults() {
   gMergedColourCount = 0;
   gPaintState = 0;
   gFillOffset = 0.0f;
+  gDesignRotation = ROT_NONE;
 }
 
 static bool IsMarker(const uint8_t* buf, uint32_t rec) {
