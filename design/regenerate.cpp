@@ -2,7 +2,9 @@
 // and emitter, the current-object lookup, and the connector fix-ups.
 #include "design/regenerate.h"
 
+#include "design/column.h"
 #include "design/object_list.h"
+#include "design/radial.h"
 #include "design/running_stitch.h"
 #include "design/satin.h"
 #include "design/stitch_sink.h"
@@ -62,6 +64,20 @@ static void SewObject(uint32_t rec, uint16_t type) {
         GenerateStraightSatin();
       EmitSatinStitches((RecFlags(gDesign, rec) & OBJF_EXTENDED_SATIN) ? 1 : 0);
       break;
+    case OBJ_STIEL:
+      if (curved)
+        GenerateCurvedColumn();
+      else
+        GenerateStraightColumn();
+      EmitColumnStitches();
+      break;
+    case OBJ_RADIAL:
+      if (curved)
+        GenerateCurvedRadial();
+      else
+        GenerateStraightRadial();
+      EmitRadialStitches();
+      break;
     default: break;
   }
 }
@@ -75,6 +91,8 @@ static bool IsSewnType(uint16_t type) {
     case OBJ_WALK:
     case OBJ_BEAN:
     case OBJ_SATIN:
+    case OBJ_STIEL:
+    case OBJ_RADIAL:
       return true;
     default:
       return false;

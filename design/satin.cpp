@@ -33,6 +33,12 @@ static uint16_t sFlags;
 static int32_t sWriteIndex;
 static float sTotalB, sTotalA;
 
+// The layout of the pass in progress: the satin's own, or the radial's variant of it.
+static const ZigzagScheme kStraightSatinScheme = {gSatinShortStitchFractions, 1.0f, 2.0f, true, false};
+static const ZigzagScheme kCurvedSatinScheme = {gSatinShortStitchFractions, 1.0f, 2.0f, false, false};
+static const ZigzagScheme* sScheme = &kStraightSatinScheme;
+static bool sShortStitchesUsed;  // some segment of the pass had short stitches
+
 // ---- Numbers ---------------------------------------------------------------------------
 // Truncation toward zero to an int that the generated arrays then wrap to 16 bits; values
 // beyond the int range saturate and NaN gives 0 instead of undefined conversions.
@@ -107,7 +113,7 @@ static void ApplyShortStitch(ShortStitches& s, int* px, int* py, int qx, int qy)
   s.counter -= 1;
   // Bends sharper than the table reaches use its last entry.
   int i = s.index < 0 ? 0 : (s.index >= SATIN_SHORT_FRACTION_COUNT ? SATIN_SHORT_FRACTION_COUNT - 1 : s.index);
-  float f = gSatinShortStitchFractions[i] * factor;
+  float f = sScheme->fractions[i] * factor;
   *px = TruncateToInt(static_cast<float>(*px) + static_cast<float>(qx - *px) * f);
   *py = TruncateToInt(static_cast<float>(*py) + static_cast<float>(qy - *py) * f);
   if (s.toggle == 1) {
@@ -158,6 +164,7 @@ static bool PutNext(int x, int y) {
 }
 
 static bool ZigzagPass(const Rail& b, const Rail& a, bool curved, float spacing) {
+  const ZigzagScheme& z = *sScheme;
   ShortStitches shorts = {};
   for (int k = 0; k + 1 < sPairs; ++k) {
     bool last = k + 2 == sPairs;
@@ -168,14 +175,15 @@ static bool ZigzagPass(const Rail& b, const Rail& a, bool curved, float spacing)
     bool innerB = lB < lA;
     float longer = innerB ? lA : lB;
     float shorter = innerB ? lB : lA;
-    float steps = std::trunc(longer / spacing + 1.0f);
+    float steps = std::trunc(longer / spacing + z.stepsAdded);
     if (!(steps >= 1.0f)) steps = 1.0f;
     float stepB = lB / steps;
     float stepA = lA / steps;
 
     float ratio = steps / (shorter / spacing);
-    shorts.active = ratio > 2.0f;
+    shorts.active = ratio > z.shortStitchRatio;
     if (shorts.active) {
+      sShortStitchesUsed = true;
       shorts.ratio = ratio;
       shorts.advance = ratio - 1.0f;
       float cycle = std::trunc(shorts.advance);
@@ -183,10 +191,11 @@ static bool ZigzagPass(const Rail& b, const Rail& a, bool curved, float spacing)
       shorts.counter = shorts.cycle;
       shorts.index = 0;
       shorts.toggle = 0;
-      if (!curved) shorts.accumulator = 0.0f;  // the curved pass carries it over
+      if (z.clearAccumulator) shorts.accumulator = 0.0f;  // else the pass carries it over
     }
 
-    for (float sB = 0.0f, sA = 0.0f; sB <= lB; sA += stepA, sB += stepB) {
+    bool skip = z.skipFirstRow && k == 0;  // the first segment starts one step in
+    for (float sB = skip ? std::trunc(stepB) : 0.0f, sA = skip ? stepA : 0.0f; sB <= lB; sA += stepA, sB += stepB) {
       int x, y;
       RailPoint(b, curved, k, sB, lB, &x, &y);
       if (shorts.active && innerB) {
@@ -234,30 +243,38 @@ static void EndPassOn(uint32_t rec, int i) {
   PutGenPoint(gGenPointCount, MoveFrameX(gDesign, rec, i), MoveFrameY(gDesign, rec, i));
 }
 
-// The record of the current satin ready for generation, or LIST_END (nothing to generate).
-static uint32_t BeginSatinGeneration() {
+// Sets up the generation of the column `rec`; false when it has fewer than two pairs.
+static bool BeginColumn(uint32_t rec) {
   gGenPointCount = 0;
   sWriteIndex = 0;
-  uint32_t rec = FindCurrentObject();
-  if (rec == LIST_END) return LIST_END;
+  if (rec == LIST_END) return false;
   int count = RecPointCount(gDesign, rec);
   sPairs = count > 0 ? count / 2 : 0;
   sFlags = RecFlags(gDesign, rec);
-  if (sPairs < 2) return LIST_END;
-  return rec;
+  return sPairs >= 2;
+}
+
+// The record of the current satin ready for generation, or LIST_END (nothing to generate).
+static uint32_t BeginSatinGeneration() {
+  uint32_t rec = FindCurrentObject();
+  return BeginColumn(rec) ? rec : LIST_END;
+}
+
+// Fills the straight rails or the rail splines of one pass and zigzags them.
+static bool ZigzagRails(uint32_t rec, SatinPass which, bool curved, float spacing) {
+  if (!curved) {
+    LoadRails(rec, which, sRailBX, sRailBY, sRailAX, sRailAY);
+    return GenerateSatinZigzag(spacing);
+  }
+  CurveSplineWork& w = gCurveSpline;
+  LoadRails(rec, which, w.bx, w.by, w.ax, w.ay);
+  w.sampleStep = spacing;
+  return SampleCurvedSatinRails();
 }
 
 static void GenerateSatin(uint32_t rec, bool curved) {
-  CurveSplineWork& w = gCurveSpline;
-  auto pass = [&](SatinPass which, float spacing) {
-    if (!curved) {
-      LoadRails(rec, which, sRailBX, sRailBY, sRailAX, sRailAY);
-      return GenerateSatinZigzag(spacing);
-    }
-    LoadRails(rec, which, w.bx, w.by, w.ax, w.ay);
-    w.sampleStep = spacing;
-    return SampleCurvedSatinRails();
-  };
+  sScheme = curved ? &kCurvedSatinScheme : &kStraightSatinScheme;
+  auto pass = [&](SatinPass which, float spacing) { return ZigzagRails(rec, which, curved, spacing); };
   if (sFlags & (OBJF_UNDERLAY | OBJF_UNDERLAY_ALT)) {
     float spacing = SatinUnderlaySpacing(rec);
     if (!PutNext(MoveFrameX(gDesign, rec, 0), MoveFrameY(gDesign, rec, 0))) return;
@@ -277,15 +294,30 @@ void GenerateStraightSatin() {
   if (rec != LIST_END) GenerateSatin(rec, false);
 }
 
+// False (with GEN_POINTS_FULL) when the rails have more knots than a spline holds.
+static bool RailsFitSpline() {
+  if (sPairs <= SPLINE_MAX_KNOTS) return true;
+  gGenerationStatus = GEN_POINTS_FULL;
+  return false;
+}
+
 void GenerateCurvedSatin() {
   NextRandom();
   uint32_t rec = BeginSatinGeneration();
-  if (rec == LIST_END) return;
-  if (sPairs > SPLINE_MAX_KNOTS) {  // more rail knots than a spline holds
-    gGenerationStatus = GEN_POINTS_FULL;
-    return;
-  }
+  if (rec == LIST_END || !RailsFitSpline()) return;
   GenerateSatin(rec, true);
+}
+
+bool GenerateColumnZigzag(uint32_t rec, bool curved, float spacing, const ZigzagScheme& scheme, bool* shortStitches) {
+  sShortStitchesUsed = false;
+  bool ok = true;
+  if (BeginColumn(rec) && (!curved || RailsFitSpline())) {
+    sScheme = &scheme;
+    ok = ZigzagRails(rec, PASS_TOP, curved, spacing);
+    sScheme = &kStraightSatinScheme;
+  }
+  if (shortStitches != nullptr) *shortStitches = sShortStitchesUsed;
+  return ok && gGenerationStatus == GEN_OK;
 }
 
 // ---- Feathering ------------------------------------------------------------------------

@@ -21,6 +21,21 @@ void GenerateCurvedSatin();
 bool GenerateSatinZigzag(float spacing);
 bool SampleCurvedSatinRails();
 
+// How a column zigzag is laid: the satin's own scheme, or the radial's variant of it.
+struct ZigzagScheme {
+  const float* fractions;  // SATIN_SHORT_FRACTION_COUNT pull fractions of the short stitches
+  float stepsAdded;        // steps of a segment: trunc(longer rail / spacing + stepsAdded)
+  float shortStitchRatio;  // short stitches when R (steps per inner-rail spacing) exceeds this
+  bool clearAccumulator;   // the short-stitch accumulator restarts at every segment
+  bool skipFirstRow;       // the first segment starts one step in
+};
+
+// The top zigzag of the column `rec` (rail B its even points, rail A its odd ones) by `scheme`,
+// from generated index 0, along straight rails or along their splines. A column of fewer than
+// two pairs generates nothing. *shortStitches tells whether any segment had short stitches.
+// False when generation stopped (gGenerationStatus GEN_POINTS_FULL).
+bool GenerateColumnZigzag(uint32_t rec, bool curved, float spacing, const ZigzagScheme& scheme, bool* shortStitches);
+
 // Moves generated points at random between the object's feather percentages; the record at
 // `rec` is a satin (param32, param34) or a radial (param38, param40).
 void FeatherColumnStitches(uint32_t rec);
