@@ -658,7 +658,7 @@ void SaveFileOfKind(uint16_t kind, WindowHandle hwnd) {
   if (dialogKind) {
     if (gFloppyMode != 0) {
       BuildFloppyFileNames();
-      int index = gEffectAngle < FLOPPY_NAME_COUNT ? gEffectAngle : 0;
+      int index = gEffectAngle >= 0 && gEffectAngle < FLOPPY_NAME_COUNT ? gEffectAngle : 0;
       CopyPath(gFilePath, gFloppyNames[index]);
       named = gFilePath[0] != '\0';
     } else {

@@ -47,7 +47,6 @@ char gLetteringText[LETTERING_TEXT_SIZE];
 uint16_t gLetterOrder;
 uint16_t gLetteringMode;
 uint16_t gLetteringLineCount;
-uint16_t gEffectAngle;
 
 static uint32_t gCatalogueRecordCount;
 
@@ -88,7 +87,6 @@ void SetCatalogueStartupDefaults() {
   gLetterOrder = ORDER_TYPED;
   gLetteringMode = LETTERING_INITIALS;
   gLetteringLineCount = 1;
-  gEffectAngle = 0;
   gCatalogueRecordCount = 0;
 }
 

@@ -1,7 +1,7 @@
 // The stages of a layout that reshape the placed letters: the arrangements by style, the
-// arc envelopes, the envelope effects and the part transforms. The generator calls them in
-// its order; a stage that is not built yet leaves the letters as they were placed, so every
-// style lays out as the plain one until its stage exists.
+// arc envelopes, the envelope effects and the part transforms, called by the generator in
+// its order. A point a stage would move out of the 16-bit design range raises
+// gLayoutOutOfRange.
 #pragma once
 
 #include "platform/panel_hooks.h"
@@ -15,9 +15,14 @@ void ArrangeStyleR(int kerning);
 void ArrangeStylePQ(double kerning);
 void ArrangeStyleS(double kerning);
 void WarpAllLetterGroups(double kerning);
+// Leans the work records numbered gSelectionFirst..gSelectionLast (one letter group) by a
+// third of their height across their width: right side up for STYLE_MONO_T, else down.
+void ShearLetterGroup();
 
 // Arc envelopes of the work list: radius in inches, the two lead lines, the start y and a
-// spacing factor or a mode.
+// spacing factor or a mode (0 stretches the band between the lead lines, 1 shifts the
+// letters). Each keeps the first point in its place; a zero radius, or no band to stretch,
+// leaves the line as it is.
 void BendLettersAlongArc(float radius, int lead1, int lead5, int startY, float spacing);
 void PlaceLettersOnArc(float radius, int lead1, int lead5, int startY, float spacing);
 void BendLetteringTopArc(float radius, int lead1, int lead5, int startY, int mode);

@@ -5,12 +5,6 @@
 #include "platform/sys.h"
 
 uint16_t gMotifWidth;
-uint16_t gStyleId;
-int16_t gLetterStyleParam;
-uint16_t gArcRadius;
-uint16_t gTopArcRadius;
-uint16_t gBottomArcRadius;
-uint16_t gEnvelopeEffect;
 char gMotifVariantLetter;
 uint16_t gImportedMotif;
 uint16_t gKeepGlyphTrims;
@@ -25,7 +19,6 @@ uint16_t gSelectedPart;
 uint16_t gClickDragMode;
 
 uint16_t gLetteringCharCount;
-int16_t gEffectBlockNumber;
 uint8_t* gLetteringWork;
 uint32_t gLetteringWorkCount;
 uint32_t gLetteringWorkLast;
@@ -38,10 +31,6 @@ uint16_t gSlotDefaultsPending;
 
 void SetLayoutStartupDefaults() {
   gMotifWidth = 0;
-  gStyleId = STYLE_PLAIN;
-  gLetterStyleParam = 0;
-  gArcRadius = gTopArcRadius = gBottomArcRadius = 300;
-  gEnvelopeEffect = EFFECT_NONE;
   gMotifVariantLetter = 0;
   gImportedMotif = 0;
   gKeepGlyphTrims = 1;
@@ -56,7 +45,6 @@ void SetLayoutStartupDefaults() {
   gClickDragMode = 0;
 
   gLetteringCharCount = 0;
-  gEffectBlockNumber = 0;
   FreeFixedBlock(gLetteringWork);
   gLetteringWork = nullptr;
   gLetteringWorkCount = gLetteringWorkLast = gLetteringWorkFree = 0;

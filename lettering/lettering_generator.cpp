@@ -276,9 +276,9 @@ bool CopyGlyphRecord(uint32_t glyph, const LineCodes& line, int i, bool body, bo
   }
   float scaleX = f.s * f.w;
   for (int k = 0; k < n; ++k) {
-    int x = static_cast<int>((RecPointX(src, glyph, k) - st->ox) * scaleX) + st->px;
-    int y = static_cast<int>((RecPointY(src, glyph, k) - st->oy) * f.s) + st->py;
-    SetRecPoint(w, out, k, x, y);
+    double x = std::trunc((RecPointX(src, glyph, k) - st->ox) * scaleX) + st->px;
+    double y = std::trunc((RecPointY(src, glyph, k) - st->oy) * f.s) + st->py;
+    StoreLayoutPoint(w, out, k, x, y);
   }
   AdjustWorkRecord(out, glyph, line, i, body, lastOfBody, f, st);
   return true;
@@ -618,6 +618,7 @@ LineResult LayOutLine(WindowHandle hwnd, uint16_t target, int lineNumber) {
   if (gCentreLettering == 1) CentreWorkOn(RecPointX(gDesign, 0, 0));
   if (IsTextTarget(target)) ShapeTextLine(f);
   JoinWorkLetters();
+  if (gLayoutOutOfRange) return LINE_NO_ROOM;  // the line would leave the design range
 
   bool inserting = gInsertMode > 0;
   if (gLetteringWorkCount > 0) {
@@ -655,7 +656,7 @@ LineResult LayOutLine(WindowHandle hwnd, uint16_t target, int lineNumber) {
 
   if (IsTextTarget(target)) {
     ApplyLetteringEffects(hwnd);
-    if (!CentreLetteringBlocks(hwnd)) return LINE_NO_ROOM;
+    if (gLayoutOutOfRange || !CentreLetteringBlocks(hwnd)) return LINE_NO_ROOM;
   }
   gSelectionFirst = gSelectionLast = 0;
   return LINE_PLACED;
@@ -675,6 +676,7 @@ int LayOut(WindowHandle hwnd) {
     ShowAlert(hwnd);
   }
   gView.zoomDivisor = 4;
+  gLayoutOutOfRange = 0;
   if (gDensityPercent == 0) gDensityPercent = 60;
   if (ListIsEmpty(gDesign, gDesignSize)) return 0;
 

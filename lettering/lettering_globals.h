@@ -128,7 +128,6 @@ extern char gLetteringText[LETTERING_TEXT_SIZE];
 extern uint16_t gLetterOrder;
 extern uint16_t gLetteringMode;
 extern uint16_t gLetteringLineCount;
-extern uint16_t gEffectAngle;          // effect angle; the floppy output mode reads it as its file index
 
 // The catalogue and lettering-text globals at their start-up values; frees the blocks the
 // catalogues hold (the per-slot blocks are the lettering state's).
@@ -137,46 +136,6 @@ void FreeCatalogueBlocks();
 // ---- Lettering layout: parameters, work buffer, blocks and per-layer slots ------------
 // Values of the shared lettering parameters and the records the generator, the blocks and
 // the slots keep. The glyph sources, the text and its modes are declared above.
-
-// How the letters of a monogram or a lettering line are arranged (gStyleId; also the
-// fillAngle word of a lettering-block marker).
-enum StyleId : uint16_t {
-  STYLE_PLAIN = 0,
-  STYLE_ARC_BEND = 4,
-  STYLE_SLANT_UP = 5,
-  STYLE_TOP_ARC = 6,
-  STYLE_TOP_ARC_SHIFTED = 7,
-  STYLE_BOTTOM_ARC = 8,
-  STYLE_DOUBLE_ARC = 9,
-  STYLE_BOTTOM_ARC_SHIFTED = 10,
-  STYLE_ARC_PLACE = 55,
-  STYLE_MONO_M = 77,
-  STYLE_MONO_N = 78,
-  STYLE_MONO_O = 79,
-  STYLE_MONO_P = 80,
-  STYLE_MONO_Q = 81,
-  STYLE_MONO_R = 82,
-  STYLE_MONO_S = 83,
-  STYLE_MONO_T = 84,
-  STYLE_MONO_U = 85,
-  STYLE_MONO_V = 86,
-  STYLE_MONO_W = 87,
-  STYLE_MONO_X = 88,
-  STYLE_MONO_Y = 89,
-  STYLE_MONO_Z = 90,
-  STYLE_MONO_821 = 821,
-};
-
-// The envelope effect applied to a text block after its layout (gEnvelopeEffect).
-enum EnvelopeEffect : uint16_t {
-  EFFECT_NONE = 0,
-  EFFECT_NARROW_TOP = 1,
-  EFFECT_NARROW_RIGHT = 2,
-  EFFECT_NARROW_BOTTOM = 3,
-  EFFECT_NARROW_LEFT = 4,
-  EFFECT_RISE = 5,
-  EFFECT_FALL = 6,
-};
 
 // The parts of the lettering, each wrapped in a block marker (gSelectedPart).
 enum LetteringPart : uint16_t { PART_MOTIF = 1, PART_MONO_NAME = 2, PART_SECOND_NAME = 3 };
@@ -231,12 +190,6 @@ constexpr uint16_t MOTIF_NO_VARIANT = 64;         // '@': no motif picture chose
 
 // Lettering parameters (start-up values in SetLayoutStartupDefaults).
 extern uint16_t gMotifWidth;        // percent
-extern uint16_t gStyleId;           // StyleId
-extern int16_t gLetterStyleParam;   // slant angle, degrees
-extern uint16_t gArcRadius;         // 1/100 inch
-extern uint16_t gTopArcRadius;
-extern uint16_t gBottomArcRadius;
-extern uint16_t gEnvelopeEffect;    // EnvelopeEffect
 extern char gMotifVariantLetter;    // 'A' the first picture; 0 or '@' none
 extern uint16_t gImportedMotif;     // 1: the layer's imported design stands in the motif position
 extern uint16_t gKeepGlyphTrims;    // 1 keeps the glyphs' jumps, 0 turns them into walks
@@ -254,7 +207,6 @@ extern uint16_t gClickDragMode;       // 1 while parts are moved with the mouse
 
 // Layout results.
 extern uint16_t gLetteringCharCount;  // characters of the last line laid out
-extern int16_t gEffectBlockNumber;    // marker of the block just laid out
 extern uint8_t* gLetteringWork;       // the per-line work buffer while a line is laid out
 // The work list: records packed from offset 0 of gLetteringWork in list order.
 extern uint32_t gLetteringWorkCount;  // records in the list (0: empty)
@@ -307,3 +259,64 @@ extern uint16_t gSlotDefaultsPending;  // 1: the first save fills slots 2..49 wi
 
 // The layout, block and slot globals at their start-up values.
 void SetLayoutStartupDefaults();
+
+// ---- Letter styles, envelopes and effects -------------------------------------------
+// How the letters of a monogram or a lettering line are arranged (gStyleId; also the
+// fillAngle word of a lettering-block marker).
+enum StyleId : uint16_t {
+  STYLE_PLAIN = 0,
+  STYLE_ARC_BEND = 4,
+  STYLE_SLANT_UP = 5,
+  STYLE_TOP_ARC = 6,
+  STYLE_TOP_ARC_SHIFTED = 7,
+  STYLE_BOTTOM_ARC = 8,
+  STYLE_DOUBLE_ARC = 9,
+  STYLE_BOTTOM_ARC_SHIFTED = 10,
+  STYLE_ARC_PLACE = 55,
+  STYLE_MONO_M = 77,
+  STYLE_MONO_N = 78,
+  STYLE_MONO_O = 79,
+  STYLE_MONO_P = 80,
+  STYLE_MONO_Q = 81,
+  STYLE_MONO_R = 82,
+  STYLE_MONO_S = 83,
+  STYLE_MONO_T = 84,
+  STYLE_MONO_U = 85,
+  STYLE_MONO_V = 86,
+  STYLE_MONO_W = 87,
+  STYLE_MONO_X = 88,
+  STYLE_MONO_Y = 89,
+  STYLE_MONO_Z = 90,
+  STYLE_MONO_821 = 821,
+};
+
+// The envelope effect applied to a text block after its layout (gEnvelopeEffect).
+enum EnvelopeEffect : uint16_t {
+  EFFECT_NONE = 0,
+  EFFECT_NARROW_TOP = 1,
+  EFFECT_NARROW_RIGHT = 2,
+  EFFECT_NARROW_BOTTOM = 3,
+  EFFECT_NARROW_LEFT = 4,
+  EFFECT_RISE = 5,
+  EFFECT_FALL = 6,
+};
+
+// The style, its envelope radii and slant, and the effect of the next text layout (start-up
+// values in SetStyleStartupDefaults).
+extern uint16_t gStyleId;            // StyleId
+extern int16_t gLetterStyleParam;    // slant angle, degrees
+extern uint16_t gArcRadius;          // 1/100 inch: bend along and place on an arc
+extern uint16_t gTopArcRadius;       // 1/100 inch
+extern uint16_t gBottomArcRadius;    // 1/100 inch
+extern uint16_t gEnvelopeEffect;     // EnvelopeEffect
+// Percent of the shortening effects, -60..60 (a spin takes it back to 0 once it has left
+// that range); the group-edit dialog keeps its choice 1..6 here and the floppy output mode
+// reads it as its file index.
+extern int16_t gEffectAngle;
+constexpr int16_t EFFECT_ANGLE_LIMIT = 60;
+extern int16_t gEffectBlockNumber;   // marker of the block just laid out
+// 1 once a point of the layout under way would have left the 16-bit design range; the
+// generator then refuses the layout and leaves the layer as it was.
+extern uint16_t gLayoutOutOfRange;
+
+void SetStyleStartupDefaults();

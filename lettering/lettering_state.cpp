@@ -33,4 +33,5 @@ void ResetLetteringState() {
   gBoldness = gLetterWidth = gDensityPercent = 100;
   gKerning = 0;
   SetLayoutStartupDefaults();
+  SetStyleStartupDefaults();
 }

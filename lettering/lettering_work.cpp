@@ -29,24 +29,25 @@ void WalkWorkPoints(Visit visit) {
   });
 }
 
-struct WorkBox {
-  int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
-};
+void SetWorkPoint(uint32_t rec, int i, double x, double y) { StoreLayoutPoint(gLetteringWork, rec, i, x, y); }
 
-WorkBox MeasureWork() {
-  WorkBox b;
-  WalkWorkPoints([&](uint32_t rec, int i) {
-    int x = RecPointX(gLetteringWork, rec, i), y = RecPointY(gLetteringWork, rec, i);
-    if (x < b.minX) b.minX = x;
-    if (x > b.maxX) b.maxX = x;
-    if (y < b.minY) b.minY = y;
-    if (y > b.maxY) b.maxY = y;
-  });
-  return b;
+// Visits the records of a group, bounded by the work buffer.
+template <typename Visit>
+void WalkGroup(const WorkGroup& g, Visit visit) {
+  uint32_t limit = ListStepLimit(LETTERING_WORK_SIZE);
+  uint32_t steps = 0;
+  for (uint32_t rec = g.first; rec != LIST_END && steps < limit; rec = WorkNext(rec), ++steps) {
+    visit(rec);
+    if (rec == g.last) return;
+  }
 }
 
-void SetWorkPoint(uint32_t rec, int i, float x, float y) {
-  SetRecPoint(gLetteringWork, rec, i, static_cast<int>(x), static_cast<int>(y));
+// A coordinate truncated toward zero and clamped into the 16-bit design range.
+int DesignCoordinate(double v) {
+  if (v > -32769.0 && v < 32768.0) return static_cast<int>(v);
+  gLayoutOutOfRange = 1;
+  if (v != v) return 0;
+  return v < 0 ? -32768 : 32767;
 }
 
 }  // namespace
@@ -160,7 +161,7 @@ void OffsetLetterGroup(int group) {
     if (run != group) return;
     int n = RecPointCount(gLetteringWork, rec);
     for (int i = 0; i < n; ++i)
-      SetRecPoint(gLetteringWork, rec, i, RecPointX(gLetteringWork, rec, i) + dx, RecPointY(gLetteringWork, rec, i) + dy);
+      SetWorkPoint(rec, i, RecPointX(gLetteringWork, rec, i) + dx, RecPointY(gLetteringWork, rec, i) + dy);
   });
 }
 
@@ -175,23 +176,23 @@ void SlantWork(int degrees) {
   // A right angle would lean the letters infinitely far.
   int angle = degrees < 0 ? -degrees : degrees;
   if (angle > 89) angle = 89;
-  WorkBox b = MeasureWork();
+  WorkBox b = MeasureWorkBox();
   int height = b.maxY - b.minY;
   if (height <= 0) return;
   int d = static_cast<int>(height * std::tan(angle / 57.3f));
   if (degrees < 0) d = -d;
   WalkWorkPoints([&](uint32_t rec, int i) {
     int x = RecPointX(gLetteringWork, rec, i), y = RecPointY(gLetteringWork, rec, i);
-    SetRecPoint(gLetteringWork, rec, i, x + static_cast<int>(static_cast<float>(d) * (b.maxY - y) / height), y);
+    SetWorkPoint(rec, i, x + static_cast<int>(static_cast<float>(d) * (b.maxY - y) / height), y);
   });
 }
 
 void CentreWorkOn(int x) {
-  WorkBox b = MeasureWork();
+  WorkBox b = MeasureWorkBox();
   if (b.minX > b.maxX) return;
   int dx = x - (b.minX + (b.maxX - b.minX) / 2);
   WalkWorkPoints([&](uint32_t rec, int i) {
-    SetRecPoint(gLetteringWork, rec, i, RecPointX(gLetteringWork, rec, i) + dx, RecPointY(gLetteringWork, rec, i));
+    SetWorkPoint(rec, i, RecPointX(gLetteringWork, rec, i) + dx, RecPointY(gLetteringWork, rec, i));
   });
 }
 
@@ -211,4 +212,49 @@ void JoinWorkLetters() {
     // A letter made of that one record now ends in the joined record.
     if (gLetterEnds[j + 1] == next) gLetterEnds[j + 1] = rec;
   }
+}
+
+void StoreLayoutPoint(uint8_t* buf, uint32_t rec, int i, double x, double y) {
+  SetRecPoint(buf, rec, i, DesignCoordinate(x), DesignCoordinate(y));
+}
+
+WorkBox MeasureWorkBox() {
+  WorkBox b;
+  WalkWorkPoints([&](uint32_t rec, int i) { b.Add(RecPointX(gLetteringWork, rec, i), RecPointY(gLetteringWork, rec, i)); });
+  return b;
+}
+
+int FindWorkGroups(WorkGroup* groups, int capacity) {
+  int count = 0;
+  int current = INT_MIN;
+  WalkWork([&](uint32_t rec) {
+    int g = RecWord(gLetteringWork, rec, REC_UNDERLAY_DENSITY);
+    int number = RecNumber(gLetteringWork, rec);
+    if (count > 0 && g == current) {
+      groups[count - 1].last = rec;
+      groups[count - 1].lastNumber = number;
+      return;
+    }
+    current = g;
+    if (count < capacity) groups[count++] = {rec, rec, number, number};
+    else current = INT_MIN;  // past the capacity: no group is extended any more
+  });
+  return count;
+}
+
+WorkBox MeasureWorkGroup(const WorkGroup& group) {
+  WorkBox b;
+  WalkGroup(group, [&](uint32_t rec) {
+    int n = RecPointCount(gLetteringWork, rec);
+    for (int i = 0; i < n; ++i) b.Add(RecPointX(gLetteringWork, rec, i), RecPointY(gLetteringWork, rec, i));
+  });
+  return b;
+}
+
+void TransformWorkGroup(const WorkGroup& group, double scaleX, double addX, double scaleY, double addY) {
+  WalkGroup(group, [&](uint32_t rec) {
+    int n = RecPointCount(gLetteringWork, rec);
+    for (int i = 0; i < n; ++i)
+      SetWorkPoint(rec, i, RecPointX(gLetteringWork, rec, i) * scaleX + addX, RecPointY(gLetteringWork, rec, i) * scaleY + addY);
+  });
 }

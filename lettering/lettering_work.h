@@ -2,6 +2,7 @@
 // glyph records, and the operations on it (the motif copy, scaling, letter-group offsets,
 // colour-change counting, slant, centring and joining the letters).
 #pragma once
+#include <climits>
 #include <cstdint>
 
 // Allocates the zero-filled work buffer with an empty list; false when it cannot be had.
@@ -33,3 +34,37 @@ void CentreWorkOn(int x);
 // Joins each letter of the letter-end table to the next one: its last record ends where the
 // next letter's first lead-in record ended, which is dropped.
 void JoinWorkLetters();
+
+// ---- Points and letter groups ----------------------------------------------------------
+// Stores (x, y), each truncated toward zero, as point i of the record at `rec` in `buf`. A
+// value outside the 16-bit design range (or not a number) is clamped into it and raises
+// gLayoutOutOfRange, so that the layout under way is refused rather than wrapped around.
+void StoreLayoutPoint(uint8_t* buf, uint32_t rec, int i, double x, double y);
+
+// Box of points; empty until the first point is added.
+struct WorkBox {
+  int minX = INT_MAX, minY = INT_MAX, maxX = INT_MIN, maxY = INT_MIN;
+  bool Empty() const { return minX > maxX; }
+  int Width() const { return maxX - minX; }
+  int Height() const { return maxY - minY; }
+  void Add(int x, int y) {
+    if (x < minX) minX = x;
+    if (x > maxX) maxX = x;
+    if (y < minY) minY = y;
+    if (y > maxY) maxY = y;
+  }
+};
+// The box of every point of the work list.
+WorkBox MeasureWorkBox();
+
+// A letter group of the work list: a maximal run of consecutive records with the same group
+// word (underlayDensity), from the record at `first` to the one at `last`.
+struct WorkGroup {
+  uint32_t first, last;
+  int firstNumber, lastNumber;  // their object numbers
+};
+// The groups in list order, at most `capacity`; returns how many were found.
+int FindWorkGroups(WorkGroup* groups, int capacity);
+WorkBox MeasureWorkGroup(const WorkGroup& group);
+// Every point of the group: x := trunc(x * scaleX + addX), y := trunc(y * scaleY + addY).
+void TransformWorkGroup(const WorkGroup& group, double scaleX, double addX, double scaleY, double addY);
