@@ -42,11 +42,11 @@ enum SmallLetterAlign { ALIGN_CENTRE, ALIGN_TOP, ALIGN_BOTTOM };
 // overlapping it by kerning / 20 of their own width.
 void ArrangeAroundLargeLetter(int kerning, SmallLetterAlign align) {
   LineGroups g;
-  g.count = FindWorkGroups(g.group, kGroupCapacity);
-  if (g.count < 3) return;
-  TransformWorkGroup(g.group[0], 0.65, 0, 0.65, 0);
-  TransformWorkGroup(g.group[1], 0.65, 0, 0.65, 0);
   if (!ReadGroups(&g, 3)) return;
+  for (int k = 0; k < 2; ++k) {
+    TransformWorkGroup(g.group[k], 0.65, 0, 0.65, 0);
+    g.box[k] = MeasureWorkGroup(g.group[k]);
+  }
   const WorkBox& large = g.box[2];
   double overlap = kerning / 20.0;
   for (int k = 0; k < 2; ++k) {

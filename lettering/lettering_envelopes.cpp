@@ -23,40 +23,26 @@ constexpr int kFramePoints = 5;
 
 // ---- Arc envelopes of the work list ------------------------------------------------------
 
-// The first point of the work list (of its first record with points); false when none.
-bool FirstWorkPoint(int* x, int* y) {
-  uint32_t limit = ListStepLimit(LETTERING_WORK_SIZE);
-  uint32_t steps = 0;
-  for (uint32_t rec = WorkFirst(); rec != LIST_END && steps < limit; rec = WorkNext(rec), ++steps)
-    if (RecPointCount(gLetteringWork, rec) > 0) {
-      *x = RecPointX(gLetteringWork, rec, 0);
-      *y = RecPointY(gLetteringWork, rec, 0);
-      return true;
-    }
-  return false;
-}
-
 // Maps every point of the work list (map(rec, x, y, &nx, &ny), each result truncated), then
 // moves them all so that the first point keeps its place.
 template <typename Map>
 void ReshapeWorkAnchored(Map map) {
-  int x0, y0;
-  if (!FirstWorkPoint(&x0, &y0)) return;
   uint32_t limit = ListStepLimit(LETTERING_WORK_SIZE);
   uint32_t steps = 0;
-  bool anchorFound = false;
+  bool anchored = false;
   double ox = 0, oy = 0;
   for (uint32_t rec = WorkFirst(); rec != LIST_END && steps < limit; rec = WorkNext(rec), ++steps) {
     int n = RecPointCount(gLetteringWork, rec);
     for (int i = 0; i < n; ++i) {
+      int x = RecPointX(gLetteringWork, rec, i), y = RecPointY(gLetteringWork, rec, i);
       double nx, ny;
-      map(rec, RecPointX(gLetteringWork, rec, i), RecPointY(gLetteringWork, rec, i), &nx, &ny);
+      map(rec, x, y, &nx, &ny);
       nx = std::trunc(nx);
       ny = std::trunc(ny);
-      if (!anchorFound) {  // the first point: its shift back carries every point
-        anchorFound = true;
-        ox = x0 - nx;
-        oy = y0 - ny;
+      if (!anchored) {  // the first point: its shift back carries every point
+        anchored = true;
+        ox = x - nx;
+        oy = y - ny;
       }
       StoreLayoutPoint(gLetteringWork, rec, i, nx + ox, ny + oy);
     }
@@ -96,6 +82,19 @@ void MeasureArcLetters(ArcLetters* a, float r, float spacing) {
   }
 }
 
+// The angle of each letter: the half angles of the letters before it minus those after it
+// (standing on the lower part of the circle), or the other way round (hanging from its
+// upper part). Standing letters also carry whole turns of 6.283, accumulated in single
+// precision as the layout always has, which turn them by a few ten-thousandths of a radian.
+void LetterAngles(const ArcLetters& a, bool standing, float* angle) {
+  for (int j = 0; j < a.count; ++j) {
+    float before = 0, after = 0;
+    for (int k = 0; k < j; ++k) before += a.half[k];
+    for (int k = j + 1; k < a.count; ++k) after += a.half[k];
+    angle[j] = standing ? static_cast<float>(a.count - 2 - 2 * j) * 6.283f + before - after : after - before;
+  }
+}
+
 // Turns each letter group by its angle about (cx, cy) after moving its centre onto x = c.
 void TurnLettersAbout(const ArcLetters& a, const float* angle, int c, float cy) {
   int j = 0;
@@ -116,10 +115,16 @@ uint32_t LetteringMarker(int number) {
   return marker != LIST_END && RecType(gDesign, marker) == OBJ_LETTERING_BLOCK ? marker : LIST_END;
 }
 
-// The record after `rec` while it is a member of the block of `marker`, else LIST_END.
-uint32_t NextMember(uint32_t marker, uint32_t rec) {
-  uint32_t next = ListNext(gDesign, gDesignSize, rec);
-  return next != LIST_END && RecNumber(gDesign, next) <= RecWord(gDesign, marker, REC_DENSITY) ? next : LIST_END;
+// Visits the members of the block of `marker`: the records after it numbered up to its
+// last member, bounded by the buffer.
+template <typename Visit>
+void WalkMembers(uint32_t marker, Visit visit) {
+  int last = RecWord(gDesign, marker, REC_DENSITY);
+  uint32_t limit = ListStepLimit(gDesignSize);
+  uint32_t steps = 0;
+  for (uint32_t rec = ListNext(gDesign, gDesignSize, marker);
+       rec != LIST_END && steps < limit && RecNumber(gDesign, rec) <= last; rec = ListNext(gDesign, gDesignSize, rec), ++steps)
+    visit(rec);
 }
 
 // Visits every point of the records from `first` to the end of the list.
@@ -176,7 +181,10 @@ void SetFrame(uint32_t marker, int minX, int minY, int maxX, int maxY) {
 bool FrameWarpBlock(uint32_t* marker, uint32_t* first) {
   *marker = LetteringMarker(gEffectBlockNumber);
   if (*marker == LIST_END || RecPointCount(gDesign, *marker) < kFramePoints) return false;
-  *first = NextMember(*marker, *marker);
+  *first = LIST_END;
+  WalkMembers(*marker, [&](uint32_t rec) {
+    if (*first == LIST_END) *first = rec;
+  });
   if (*first == LIST_END) return false;
   gSelectionLast = RecWord(gDesign, *marker, REC_DENSITY);
   return true;
@@ -246,12 +254,7 @@ void PlaceLettersOnArc(float radius, int, int, int startY, float spacing) {
   ArcLetters a;
   MeasureArcLetters(&a, r, spacing);
   float angle[LETTERING_TEXT_SIZE];
-  for (int j = 0; j < a.count; ++j) {
-    float before = 0, after = 0;
-    for (int k = 0; k < j; ++k) before += a.half[k];
-    for (int k = j + 1; k < a.count; ++k) after += a.half[k];
-    angle[j] = static_cast<float>(a.count - 2 - 2 * j) * 6.283f + before - after;
-  }
+  LetterAngles(a, true, angle);
   TurnLettersAbout(a, angle, LineCentreX(), startY - r);
 }
 
@@ -261,12 +264,7 @@ void BendLettersAlongArc(float radius, int, int, int startY, float spacing) {
   ArcLetters a;
   MeasureArcLetters(&a, r, spacing);
   float angle[LETTERING_TEXT_SIZE];
-  for (int j = 0; j < a.count; ++j) {
-    float before = 0, after = 0;
-    for (int k = 0; k < j; ++k) before += a.half[k];
-    for (int k = j + 1; k < a.count; ++k) after += a.half[k];
-    angle[j] = after - before;
-  }
+  LetterAngles(a, false, angle);
   TurnLettersAbout(a, angle, LineCentreX(), startY + r);
 }
 
@@ -362,36 +360,21 @@ void TaperEnvelopeEdge(int side, int percent) {
     px[k] = RecPointX(gDesign, marker, k);
     py[k] = RecPointY(gDesign, marker, k);
   }
-  int d;
-  switch (side) {
-    case EFFECT_NARROW_TOP:
-      d = (px[1] - px[0]) / 100 * percent;
-      px[0] += d;
-      px[1] -= d;
-      break;
-    case EFFECT_NARROW_RIGHT:
-      d = (py[2] - py[1]) / 100 * percent;
-      py[1] += d;
-      py[2] -= d;
-      break;
-    case EFFECT_NARROW_BOTTOM:
-      d = (px[3] - px[2]) / 100 * percent;
-      px[2] += d;
-      px[3] -= d;
-      break;
-    case EFFECT_NARROW_LEFT:
-      d = (py[0] - py[3]) / 100 * percent;
-      py[3] += d;
-      py[0] -= d;
-      break;
-    case EFFECT_RISE:
-    case EFFECT_FALL:
-      d = static_cast<int>((px[2] - px[3]) * 0.5f);
-      if (side == EFFECT_RISE) d = -d;
-      py[1] += d;
-      py[2] += d;
-      break;
-    default: return;
+  if (side >= EFFECT_NARROW_TOP && side <= EFFECT_NARROW_LEFT) {
+    // Side k runs from corner k - 1 to corner k (mod 4) along x (top, bottom) or y; both
+    // ends move in by the percentage of its length, the length divided by 100 first.
+    int from = side - 1, to = side % 4;
+    int* axis = side % 2 == 1 ? px : py;
+    int d = (axis[to] - axis[from]) / 100 * percent;
+    axis[from] += d;
+    axis[to] -= d;
+  } else if (side == EFFECT_RISE || side == EFFECT_FALL) {
+    int e = static_cast<int>((px[2] - px[3]) * 0.5f);  // half the bottom edge
+    if (side == EFFECT_RISE) e = -e;
+    py[1] += e;
+    py[2] += e;
+  } else {
+    return;
   }
   for (int k = 0; k < 4; ++k) StoreLayoutPoint(gDesign, marker, k, px[k], py[k]);
 }
@@ -418,11 +401,12 @@ void ApplyEnvelopeWarp() {
     py[k] = RecPointY(gDesign, marker, k);
   }
   WorkBox before, after;
-  for (uint32_t rec = NextMember(marker, marker); rec != LIST_END; rec = NextMember(marker, rec))
+  WalkMembers(marker, [&](uint32_t rec) {
     for (int i = 0; i < RecPointCount(gDesign, rec); ++i) before.Add(RecPointX(gDesign, rec, i), RecPointY(gDesign, rec, i));
+  });
   if (before.Empty()) return;
   int block = RecNumber(gDesign, marker);
-  for (uint32_t rec = NextMember(marker, marker); rec != LIST_END; rec = NextMember(marker, rec)) {
+  WalkMembers(marker, [&](uint32_t rec) {
     for (int i = 0; i < RecPointCount(gDesign, rec); ++i) {
       int x = RecPointX(gDesign, rec, i), y = RecPointY(gDesign, rec, i);
       float u = before.Width() != 0 ? static_cast<float>(x - before.minX) / before.Width() : 0.0f;
@@ -435,7 +419,7 @@ void ApplyEnvelopeWarp() {
     // The members carry their marker's number, whichever way the marker was found.
     SetRecWord(gDesign, rec, REC_PARAM38, block);
     SetRecWord(gDesign, rec, REC_FLAGS, RecFlags(gDesign, rec) | OBJF_BLOCK_MEMBER);
-  }
+  });
   SetFrame(marker, after.minX, after.minY, after.maxX, after.maxY);
 }
 

@@ -182,18 +182,17 @@ TEST_F(ArrangementTest, PerspectiveStylesLeanEachLetterByAThirdOfItsHeightKeepin
   }
 }
 
-TEST_F(ArrangementTest, ArrangementsLeaveTheLettersAsPlacedWhenTheirLettersAreMissing) {
-  // A style that needs three groups finds only two (the text check lets a digit pass as a
-  // non-letter, and its glyph here has no points).
+TEST_F(ArrangementTest, ArrangementsLeaveTheLettersAsPlacedWhenALetterHasNoStitches) {
+  // Three initials pass the letter count, but the third's glyph has no points.
   GlyphTable table = BoxLetterTable(kThree);
-  table[{'1', 0}] = {};
-  for (int k = 1; k <= 5; ++k) table[{'1', k}] = {};
+  for (int k = 0; k <= 5; ++k) table[{'C', k}] = {GlyphRecordShape{}};
   for (uint16_t style : {STYLE_MONO_M, STYLE_MONO_S}) {
     Fresh(table);
-    LayOut("AB", STYLE_PLAIN);
+    LayOut("ABC", STYLE_PLAIN);
     std::vector<LetterPoint> plain = MemberPoints();
-    gStyleId = style;
-    LayOutText("AB");
+    LayOut("ABC", style);
+    EXPECT_TRUE(ScriptedUi::alerts.empty()) << "style " << style;
+    EXPECT_EQ(gStyleId, style) << "the letter count passed";
     std::vector<LetterPoint> arranged = MemberPoints();
     ASSERT_EQ(arranged.size(), plain.size());
     for (size_t i = 0; i < plain.size(); ++i) {
@@ -270,5 +269,41 @@ TEST_F(BundledStyleTest, EveryMonogramAndLetterStyleMakesASoundBlockThatRegenera
         EXPECT_TRUE(differs) << what << ": the style changes the block's shape";
       }
     }
+  }
+}
+
+TEST_F(BundledStyleTest, TwoLinesInEveryArcStyleRegenerateEvenWhereTheInnerRadiusIsZero) {
+  LoadBundled("Serif Block");
+  gLetterSize = 100;
+  // The bend of the upper of two lines takes the size off the radius: 1 inch - 1 inch.
+  for (int radius : {100, 300}) {
+    for (uint16_t style : {STYLE_ARC_BEND, STYLE_ARC_PLACE, STYLE_TOP_ARC, STYLE_TOP_ARC_SHIFTED, STYLE_BOTTOM_ARC,
+                           STYLE_BOTTOM_ARC_SHIFTED, STYLE_DOUBLE_ARC}) {
+      std::string what = "style " + std::to_string(style) + " radius " + std::to_string(radius);
+      gArcRadius = gTopArcRadius = gBottomArcRadius = static_cast<uint16_t>(radius);
+      ScriptedUi::alerts.clear();
+      LayOut("Anna\r\nLee", style, EFFECT_NONE, LETTERING_NAMES);
+      EXPECT_TRUE(ScriptedUi::alerts.empty()) << what;
+      EXPECT_EQ(RecordsOfType(OBJ_LETTERING_BLOCK).size(), 2u) << what;
+      EXPECT_EQ(RegenerateStitchList(), GEN_OK) << what;
+      EXPECT_GT(gStitchCount, 20u) << what;
+    }
+  }
+  // Without a circle to bend onto, that line keeps the plain shape.
+  auto lowerLine = [&](uint16_t style) {
+    gArcRadius = 100;
+    LayOut("Anna\r\nLee", style, EFFECT_NONE, LETTERING_NAMES);
+    std::vector<LetterPoint> points;
+    for (uint32_t rec : BlockMembers(FindPartMarker(PART_SECOND_NAME)))
+      for (int i = 0; i < RecPointCount(gDesign, rec); ++i)
+        points.push_back({RecPointX(gDesign, rec, i) - RecPointX(gDesign, rec, 0),
+                          RecPointY(gDesign, rec, i) - RecPointY(gDesign, rec, 0)});
+    return points;
+  };
+  std::vector<LetterPoint> plain = lowerLine(STYLE_PLAIN), bent = lowerLine(STYLE_ARC_BEND);
+  ASSERT_EQ(bent.size(), plain.size());
+  for (size_t i = 0; i < plain.size(); ++i) {
+    EXPECT_EQ(bent[i].x, plain[i].x) << i;
+    EXPECT_EQ(bent[i].y, plain[i].y) << i;
   }
 }

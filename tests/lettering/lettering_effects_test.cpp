@@ -75,22 +75,25 @@ TEST_F(EffectTest, ALayoutThatWouldLeaveTheDesignRangeIsRefusedAndTheLayerKept) 
     const char* what;
     uint16_t style, effect, mode;
     int16_t angle;
-    uint16_t size;
+    uint16_t fittingSize, size;  // a size whose plain layout fits, and the one refused
     const char* text;
   } cases[] = {
       // Twelve letters of 30 inches stacked: 40,000 units high.
-      {"stacked", STYLE_MONO_R, EFFECT_NONE, LETTERING_NAMES, 0, 3000, "AAAAAAAAAAAA"},
+      {"stacked", STYLE_MONO_R, EFFECT_NONE, LETTERING_NAMES, 0, 3000, 3000, "AAAAAAAAAAAA"},
       // An angle no spin sets (a stored style's): each end of a 240-unit top edge moved
       // 64,000 units.
-      {"tapered", STYLE_PLAIN, EFFECT_NARROW_TOP, LETTERING_NAMES, 32000, 100, "AAAAAA"},
+      {"tapered", STYLE_PLAIN, EFFECT_NARROW_TOP, LETTERING_NAMES, 32000, 100, 100, "AAAAAA"},
+      // Letters placed side by side past the range before the line is centred.
+      {"placed", STYLE_PLAIN, EFFECT_NONE, LETTERING_NAMES, 0, 3000, 10000, "AAAAAAAAAAAA"},
   };
   for (const Case& c : cases) {
     Fresh({{'A', {40, 100}}});
-    gLetterSize = c.size;
+    gLetterSize = c.fittingSize;
     LayOut(c.text, STYLE_PLAIN, EFFECT_NONE, c.mode);
     ASSERT_TRUE(ScriptedUi::alerts.empty()) << c.what << ": the plain layout fits";
     std::vector<uint8_t> before = LayerBytes();
     gEffectAngle = c.angle;
+    gLetterSize = c.size;
     LayOut(c.text, c.style, c.effect, c.mode);
     EXPECT_EQ(ScriptedUi::alerts, (std::vector<int>{ALERT_LETTERING_NO_ROOM})) << c.what;
     EXPECT_EQ(LayerBytes(), before) << c.what << ": the layer is as it was";
