@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "design/core_state.h"
 #include "design/design_globals.h"
 #include "lettering/lettering_blocks.h"
 #include "lettering/lettering_generator.h"
@@ -98,4 +99,24 @@ TEST_F(EffectTest, ALayoutThatWouldLeaveTheDesignRangeIsRefusedAndTheLayerKept) 
     EXPECT_EQ(ScriptedUi::alerts, (std::vector<int>{ALERT_LETTERING_NO_ROOM})) << c.what;
     EXPECT_EQ(LayerBytes(), before) << c.what << ": the layer is as it was";
   }
+}
+
+TEST_F(EffectTest, TheCoreResetPutsTheStyleAndEffectBackToTheirStartUpValues) {
+  gStyleId = STYLE_MONO_Z;
+  gLetterStyleParam = 12;
+  gArcRadius = gTopArcRadius = gBottomArcRadius = 25;
+  gEnvelopeEffect = EFFECT_FALL;
+  gEffectAngle = -35;
+  gEffectBlockNumber = 9;
+  gLayoutOutOfRange = 1;
+  ResetCoreState();
+  EXPECT_EQ(gStyleId, STYLE_PLAIN);
+  EXPECT_EQ(gLetterStyleParam, 0);
+  EXPECT_EQ(gArcRadius, 300);
+  EXPECT_EQ(gTopArcRadius, 300);
+  EXPECT_EQ(gBottomArcRadius, 300);
+  EXPECT_EQ(gEnvelopeEffect, EFFECT_NONE);
+  EXPECT_EQ(gEffectAngle, 0);
+  EXPECT_EQ(gEffectBlockNumber, 0);
+  EXPECT_EQ(gLayoutOutOfRange, 0);
 }
