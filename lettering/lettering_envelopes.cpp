@@ -291,8 +291,9 @@ void ArchLetteringBlock(WindowHandle hwnd) {
   if (!FrameWarpBlock(&marker, &first)) return;
   ListBox b = BoxFrom(first);
   float r = b.Height() * 0.5f;
-  // As wide as 0.92 of the height: inside the circle of the block's height.
-  if (b.Width() > 0) ScaleWidthFrom(first, b, 2 * r / b.Width() * 0.92f);
+  // As wide as 0.92 of the height: inside the circle of the block's height. A block without
+  // height or width has no proportion to take and keeps its width.
+  if (b.Width() > 0 && b.Height() > 0) ScaleWidthFrom(first, b, 2 * r / b.Width() * 0.92f);
   b = BoxFrom(first);
   int cx = b.minX + b.Width() / 2, cy = b.minY + b.Height() / 2;
   MapHeightsFrom(first, b, [&](int x, float v) {
@@ -310,7 +311,8 @@ void StretchLetteringBlock(WindowHandle hwnd) {
   uint32_t marker, first;
   if (!FrameWarpBlock(&marker, &first)) return;
   ListBox b = BoxFrom(first);
-  if (b.Width() > 0) ScaleWidthFrom(first, b, static_cast<float>(b.Height()) / b.Width() * gLetterWidth / 100.0f);
+  if (b.Width() > 0 && b.Height() > 0)
+    ScaleWidthFrom(first, b, static_cast<float>(b.Height()) / b.Width() * gLetterWidth / 100.0f);
   b = BoxFrom(first);
   float h = static_cast<float>(b.Height());
   float mid = b.minX + b.Width() * 0.5f;

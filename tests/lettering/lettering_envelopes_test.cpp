@@ -11,6 +11,7 @@
 
 #include "design/design_globals.h"
 #include "design/object_list.h"
+#include "design/regenerate.h"
 #include "lettering/lettering_blocks.h"
 #include "lettering/lettering_envelopes.h"
 #include "lettering/lettering_generator.h"
@@ -272,4 +273,30 @@ TEST_F(EnvelopeTest, TheEnvelopeCommandWarpsTheBlockOfObjectTwoIntoItsFrame) {
   EXPECT_EQ(measured[1], box.minY);
   EXPECT_EQ(measured[2], box.maxX);
   EXPECT_EQ(measured[3], box.maxY);
+}
+
+TEST_F(EnvelopeTest, FrameWarpsAndEffectsOfABlockWithoutWidthOrHeightKeepItsPoints) {
+  // A stroke straight up and one straight across: boxes of no width and of no height.
+  struct Case {
+    int width, height;
+  } shapes[] = {{0, 100}, {100, 0}};
+  struct Style {
+    uint16_t style, effect;
+  } styles[] = {{STYLE_MONO_V, EFFECT_NONE}, {STYLE_MONO_W, EFFECT_NONE}, {STYLE_MONO_X, EFFECT_NONE},
+                {STYLE_MONO_Y, EFFECT_NONE}, {STYLE_MONO_Z, EFFECT_NONE}, {STYLE_SLANT_UP, EFFECT_RISE},
+                {STYLE_PLAIN, EFFECT_NARROW_TOP},  {STYLE_PLAIN, EFFECT_NARROW_LEFT}};
+  for (const Case& c : shapes)
+    for (const Style& s : styles) {
+      Fresh(OutlineLetter(c.width, c.height));
+      gEffectAngle = 20;
+      LayOut("O", s.style, s.effect);
+      std::string what = std::to_string(c.width) + "x" + std::to_string(c.height) + " style " +
+                         std::to_string(s.style) + " effect " + std::to_string(s.effect);
+      EXPECT_TRUE(ScriptedUi::alerts.empty()) << what;
+      PointsBox box = MemberBox();
+      EXPECT_EQ(box.Width(), c.width) << what;
+      EXPECT_LE(box.Height(), 100) << what;
+      EXPECT_EQ(box.CentreX(), kCentreX) << what;
+      EXPECT_EQ(RegenerateStitchList(), GEN_OK) << what;
+    }
 }
