@@ -1,7 +1,11 @@
 // The stitch sink: format routing of every move and the append to the flat stitch list.
 #include "design/stitch_sink.h"
 
+#include "files/dat.h"
 #include "files/dst.h"
+#include "files/exp.h"
+#include "files/jef.h"
+#include "files/sew.h"
 
 uint32_t LastRealPointIndex(uint32_t index) {
   while (index > 0 && IsStitchMarker(gStitchList[index].x)) --index;
@@ -48,6 +52,23 @@ void EmitStitch(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
     case FMT_DST:
     case FMT_DST_ALT:
       WriteDstRecord(dx, dy, static_cast<uint16_t>(kind), flag);
+      break;
+    case FMT_DAT:
+      WriteDatRecord(dx, dy, static_cast<uint16_t>(kind), flag);
+      break;
+    case FMT_DAT_ALT:
+      WriteDatRecordAlt(dx, dy, static_cast<uint16_t>(kind), flag);
+      break;
+    case FMT_EXP:
+    case FMT_EXP_DECO:
+      WriteExpRecord(dx, dy, static_cast<uint16_t>(kind), flag);
+      break;
+    case FMT_SEW:
+      WriteSewRecord(dx, dy, static_cast<uint16_t>(kind), flag);
+      break;
+    case FMT_JEF:
+    case FMT_JEF_PLUS:
+      WriteJefRecord(dx, dy, static_cast<uint16_t>(kind), flag);
       break;
     default:
       break;  // no encoder: the move only reaches the stitch list

@@ -1,13 +1,14 @@
-// Tajima DST machine files: header, move records and label in gStitchFileBuffer.
+// Tajima DST machine files: header, move records and label in gStitchFileBuffer, and the reader.
 #include "files/dst.h"
 
-#include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstring>
 
 #include "design/design_globals.h"
 #include "files/files_globals.h"
+#include "files/move_split.h"
+#include "files/stitch_import.h"
+#include "lettering/lettering_globals.h"
 
 namespace {
 
@@ -171,22 +172,11 @@ bool StoreDstRecord(int dx, int dy, uint16_t kind, uint16_t flag) {
 }  // namespace
 
 void WriteDstRecord(int16_t dx, int16_t dy, uint16_t kind, uint16_t flag) {
-  int span = std::max(std::abs(dx), std::abs(dy));
-  if (span <= DST_MAX_MOVE) {
-    StoreDstRecord(dx, dy, kind, flag);
-    return;
-  }
-  // A longer move goes as equal pieces that each fit one record: stitches as stitches, jumps
-  // as jumps; for any other flag the pieces before the last are jumps and the last carries it.
-  int pieces = (span + DST_MAX_MOVE - 1) / DST_MAX_MOVE;
-  uint16_t leadFlag = (flag == STITCH_NORMAL || flag == STITCH_JUMP) ? flag : static_cast<uint16_t>(STITCH_JUMP);
-  int doneX = 0, doneY = 0;
-  for (int k = 1; k <= pieces; ++k) {
-    int toX = dx * k / pieces, toY = dy * k / pieces;
-    if (!StoreDstRecord(toX - doneX, toY - doneY, kind, k == pieces ? flag : leadFlag)) return;
-    doneX = toX;
-    doneY = toY;
-  }
+  // A longer move goes as equal pieces that each fit one record.
+  MoveSplit split = StartMoveSplit(dx, dy, DST_MAX_MOVE);
+  int px, py;
+  while (NextMovePiece(split, &px, &py))
+    if (!StoreDstRecord(px, py, kind, MovePieceFlag(split, flag))) return;
 }
 
 void WriteDstLabel(const char* path) {
@@ -204,4 +194,57 @@ void WriteDstLabel(const char* path) {
     bool kept = (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
     b[DST_LABEL + i] = kept ? static_cast<uint8_t>(c) : ' ';
   }
+}
+
+// ---- Reading a DST file into the flat stitch list -----------------------------------
+
+namespace {
+
+constexpr uint8_t DST_END_BYTE = 0xF3;
+
+// The move of one record, dx to the right and dy upwards.
+void DecodeDstMove(const uint8_t* r, int* dx, int* dy) {
+  int x = 0, y = 0;
+  for (const DigitBits& d : kXBits) {
+    if (r[d.byte] & d.plus) x += d.weight;
+    if (r[d.byte] & d.minus) x -= d.weight;
+  }
+  for (const DigitBits& d : kYBits) {
+    if (r[d.byte] & d.plus) y += d.weight;
+    if (r[d.byte] & d.minus) y -= d.weight;
+  }
+  *dx = x;
+  *dy = y;
+}
+
+}  // namespace
+
+bool ReadDstFile() {
+  uint32_t length = LoadedStitchFileLength();
+  const uint8_t* b = gStitchFileBuffer;
+  ImportedList list = StartImportedList(IMPORT_PEN_START, IMPORT_PEN_START);
+  uint16_t colourChanges = 0;
+  bool ended = false;
+  for (uint32_t off = DST_HEADER_BYTES; b != nullptr && off + DST_RECORD_BYTES <= length && list.result == IMPORT_DONE;
+       off += DST_RECORD_BYTES) {
+    uint8_t r[3] = {b[off], b[off + 1], b[off + 2]};
+    if (r[2] == DST_END_BYTE) {
+      ended = true;
+      break;
+    }
+    if ((r[2] & 0xF0) == 0xC0) {
+      // A colour change; one that also moves goes on as an ordinary stitch.
+      AppendImportedMarker(list, MARK_COLOUR_CHANGE);
+      ++colourChanges;
+      if (r[0] == 0 && r[1] == 0 && (r[2] & 0x3C) == 0) continue;
+      r[2] = static_cast<uint8_t>(r[2] - 0xC0);
+    }
+    if (r[2] >= 0x81 && r[2] <= 0xBF) AppendImportedMarker(list, MARK_JUMP);
+    int dx, dy;
+    DecodeDstMove(r, &dx, &dy);
+    MoveImportedPen(list, dx, -dy);
+  }
+  if (!FinishStitchImport(list, ended, length)) return false;
+  gColourChangeCount = colourChanges;
+  return true;
 }

@@ -1,4 +1,5 @@
-// Tajima DST machine files: the 512-byte text header, the 3-byte move records and the label.
+// Tajima DST machine files: the 512-byte text header, the 3-byte move records, the label and
+// the reader.
 #pragma once
 #include <cstdint>
 
@@ -12,3 +13,7 @@ constexpr int DST_MAX_MOVE = 121;  // largest move on one axis that one record h
 void WriteDstRecord(int16_t dx, int16_t dy, uint16_t kind, uint16_t flag);
 // Puts the base name of `path` into the header's label field.
 void WriteDstLabel(const char* path);
+// Reads the DST file loaded in gStitchFileBuffer (gStitchCount bytes) into gStitchList from
+// the pen (1500, 1500), counting its colour changes in gColourChangeCount. A file without
+// its end record, or one the list cannot hold, gets a message and is not read (false).
+bool ReadDstFile();

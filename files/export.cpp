@@ -8,6 +8,8 @@
 #include "design/stitch_list_ops.h"
 #include "design/stitch_sink.h"
 #include "files/files_globals.h"
+#include "files/jef.h"
+#include "files/pes.h"
 #include "platform/sys.h"
 
 namespace {
@@ -71,15 +73,23 @@ int BuildStitchFile(bool hasObjects) {
   CleanUpStitchList();
   uint16_t colourChanges = ComputeStitchExtents();
   // The JEF formats count two-byte words; their records follow the room for the header.
-  if (gOutputFormat == FMT_JEF) gRecordCount = (8u * colourChanges + 124u) / 2u;
-  if (gOutputFormat == FMT_JEF_PLUS) gRecordCount = (8u * colourChanges + 148u) / 2u;
+  if (gOutputFormat == FMT_JEF || gOutputFormat == FMT_JEF_PLUS)
+    gRecordCount = JefStitchDataOffset(colourChanges, gOutputFormat == FMT_JEF_PLUS) / 2u;
 
+  if (gOutputFormat == FMT_PES) {
+    BuildPesFile();  // built from the list directly, not through the sink
+    return gStitchFileFull != 0 ? EXPORT_FILE_FULL : EXPORT_DONE;
+  }
   uint32_t count = ReadableStitchCount();
-  if (gOutputFormat != FMT_PES && count > 0) ReplayStitchList(count);
+  if (count > 0) ReplayStitchList(count);
   if (gStitchFileFull != 0) return EXPORT_FILE_FULL;
 
   if (gOutputFormat == FMT_SEW) EmitStitch(0, 0, REC_STITCH, STITCH_SEW_END);
-  if (gOutputFormat != FMT_PES) EmitStitch(0, 0, REC_STITCH, STITCH_END);
+  EmitStitch(0, 0, REC_STITCH, STITCH_END);
+  if (gStitchFileFull != 0) return EXPORT_FILE_FULL;
+  // The JEF headers go last, once the records and the colours are known.
+  if (gOutputFormat == FMT_JEF) WriteJefHeader(colourChanges);
+  if (gOutputFormat == FMT_JEF_PLUS) WriteJefPlusHeader(colourChanges);
   if (gOutputFormat < 8) EmitZeroMoves(2, REC_FILLER, STITCH_NORMAL);
   return gStitchFileFull != 0 ? EXPORT_FILE_FULL : EXPORT_DONE;
 }

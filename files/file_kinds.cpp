@@ -14,6 +14,7 @@
 #include "design/stitch_params.h"
 #include "files/dst.h"
 #include "files/glyph_files.h"
+#include "files/pes.h"
 #include "lettering/catalogue.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
@@ -664,6 +665,7 @@ void SaveFileOfKind(uint16_t kind, WindowHandle hwnd) {
     } else {
       named = RunSaveFileDialog(hwnd, gFilePath, gFileTitle) != 0;
     }
+    if (named && kind == KIND_STITCH_EXPORT && gOutputFormat == FMT_PES) WritePecLabel(gFilePath);
     if (named && kind == KIND_STITCH_EXPORT && (gOutputFormat == FMT_DST || gOutputFormat == FMT_DST_ALT))
       WriteDstLabel(gFilePath);
   }

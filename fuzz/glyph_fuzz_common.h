@@ -10,14 +10,10 @@
 #include "design/object_list.h"
 #include "files/files_globals.h"
 #include "files/glyph_files.h"
+#include "fuzz/fuzz_core.h"
 #include "lettering/catalogue.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
-
-inline void StartFuzzedCore() {
-  ResetCoreState();
-  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
-}
 
 // Loads the bytes the way the file layer loads a glyph file, converts them, and when they
 // survive, lists the blocks for a moment so that they can be indexed and every glyph looked up.

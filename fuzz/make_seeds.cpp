@@ -1,4 +1,5 @@
-// Writes the seed inputs of the fuzz targets: small sound alphabet, motif and design images.
+// Writes the seed inputs of the fuzz targets: small sound alphabet, motif and design images,
+// and the machine files every encoder makes of one small design.
 #include <cstdio>
 #include <string>
 
@@ -6,7 +7,10 @@
 #include "design/design_file.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
+#include "design/regenerate.h"
 #include "design/stitch_params.h"
+#include "files/export.h"
+#include "files/file_kinds.h"
 #include "tests/support/glyph_fixture.h"
 
 int main(int argc, char** argv) {
@@ -44,6 +48,37 @@ int main(int argc, char** argv) {
   WriteBytes(out + "/design/walk_and_fill", image);
   image[1 + 102] = '1';  // the oldest version: complex fills get their gradient words
   WriteBytes(out + "/design/version1", image);
+
+  // Machine files of a design with a jump, a colour change and long stitches.
+  ResetCoreState();
+  CommitStartJump();
+  const int moves[3][5] = {{OBJ_WALK, 0, 0, 300, 200}, {OBJ_JUMP, 300, 200, -200, 100}, {OBJ_WALK, -200, 100, 0, 0}};
+  for (int i = 0; i < 3; ++i) {
+    const int* m = moves[i];
+    SetNewObjectDefaults(static_cast<uint16_t>(m[0]));
+    SetNewObjectWord(REC_COLOUR_CHANGE, i == 2 ? 1 : 0);
+    SetRecPoint(gNewObject, 0, 0, m[1], m[2]);
+    SetRecPoint(gNewObject, 0, 1, m[3], m[4]);
+    CommitNewObject(2);
+  }
+  struct Seed {
+    uint16_t format;
+    const char* path;
+    int formatByte;  // the byte-pair target's first byte picks the format; -1 none
+  } seeds[] = {{FMT_DST, "/dst_import/walks", -1},    {FMT_JEF, "/byte_pair_import/jef", 0},
+               {FMT_SEW, "/byte_pair_import/sew", 1}, {FMT_EXP, "/byte_pair_import/exp", 2},
+               {FMT_PES, "/pes_import/walks", -1}};
+  for (const Seed& seed : seeds) {
+    RegenerateStitchList();
+    uint32_t freeOffset = gFreeOffset;
+    gFreeOffset = 0;
+    gOutputFormat = seed.format;
+    ExportStitchFile();
+    gFreeOffset = freeOffset;
+    Bytes file(gStitchFileBuffer, gStitchFileBuffer + StitchExportLength());
+    if (seed.formatByte >= 0) file.insert(file.begin(), static_cast<uint8_t>(seed.formatByte));
+    WriteBytes(out + seed.path, file);
+  }
   FreeCoreBlocks();
   return 0;
 }

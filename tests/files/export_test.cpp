@@ -9,32 +9,16 @@
 #include "platform/sys.h"
 #include "files/dst.h"
 #include "files/export.h"
+#include "design/bytes.h"
+#include "files/file_kinds.h"
 #include "files/files_globals.h"
 #include "tests/files/dst_decode.h"
+#include "tests/files/export_helpers.h"
 #include "tests/support/core_fixture.h"
 
 using ExportTest = CoreTest;
 
 namespace {
-
-constexpr int16_t J = MARK_JUMP;  // marker entries in the lists below
-constexpr int16_t C = MARK_COLOUR_CHANGE;
-
-void SetStitchList(std::initializer_list<StitchPoint> entries) {
-  uint32_t i = 0;
-  for (StitchPoint e : entries) gStitchList[i++] = e;
-  gStitchCount = i;
-}
-
-// Exports like Save does: the free offset is 0 for the length of the replay.
-int ExportAs(uint16_t format) {
-  uint32_t freeOffset = gFreeOffset;
-  gFreeOffset = 0;
-  gOutputFormat = format;
-  int result = ExportStitchFile();
-  gFreeOffset = freeOffset;
-  return result;
-}
 
 std::vector<uint16_t> Flags(const std::vector<DstMove>& moves) {
   std::vector<uint16_t> flags;
@@ -141,15 +125,7 @@ TEST_F(ExportTest, LongMovesAndMarkersRoundTrip) {
 }
 
 TEST_F(ExportTest, RegeneratedDesignsRoundTrip) {
-  CommitStartJump();
-  AddObject(OBJ_WALK, {{0, 0}, {400, 0}, {400, -300}, {-200, 250}});
-  AddObject(OBJ_JUMP, {{-200, 250}, {900, 900}});
-  AddObject(OBJ_BEAN, {{900, 900}, {1000, 800}, {1200, 950}});
-  AddObject(OBJ_JUMP_TRIM, {{1200, 950}, {-800, -900}});
-  AddObject(OBJ_WALK, {{-800, -900}, {-700, -600}});
-  SetRecWord(gDesign, gLastObjectOffset, REC_COLOUR_CHANGE, 1);
-  AddObject(OBJ_WALK, {{-700, -600}, {0, 0}});
-  SetRecWord(gDesign, gLastObjectOffset, REC_CURVED, 1);
+  AddMixedObjects();
   ASSERT_EQ(RegenerateStitchList(), GEN_OK);
   ASSERT_GT(gStitchCount, 20u);
   ASSERT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
@@ -212,12 +188,19 @@ TEST_F(ExportTest, JefRecordsStartAfterTheHeaderRoom) {
   // Three colour blocks: two colour changes, so the records start at byte 8 * 2 + 124.
   struct Case {
     uint16_t format;
-    uint32_t firstWord;
-  } cases[] = {{FMT_JEF, 140 / 2}, {FMT_JEF_PLUS, 164 / 2}};
+    uint32_t firstByte;
+  } cases[] = {{FMT_JEF, 140}, {FMT_JEF_PLUS, 164}};
   for (const Case& c : cases) {
     SetStitchList({{0, 0}, {10, 0}, {C, 0}, {20, 0}, {C, 0}, {30, 0}});
     ASSERT_EQ(ExportAs(c.format), EXPORT_DONE);
-    EXPECT_EQ(gRecordCount, c.firstWord);
+    EXPECT_EQ(GetU32(gStitchFileBuffer, 0), c.firstByte);
+    const uint8_t* first = gStitchFileBuffer + c.firstByte;
+    EXPECT_EQ(first[0], 10);  // the first stitch, (10, 0)
+    EXPECT_EQ(first[1], 0);
+    EXPECT_EQ(first[2], 0x80);  // then the first colour change
+    EXPECT_EQ(first[3], 0x01);
+    // Stitch, colour change, stitch, colour change, stitch, end: 1 + 2 + 1 + 2 + 1 + 1 words.
+    EXPECT_EQ(gRecordCount, c.firstByte / 2 + 8);
   }
 }
 
@@ -238,4 +221,28 @@ TEST_F(ExportTest, FileThatWouldNotFitStopsWithAStatus) {
   EXPECT_EQ(ExportAs(FMT_DST), EXPORT_DONE);
   EXPECT_EQ(gStitchFileFull, 0);
   EXPECT_EQ(gRecordCount, 4u);
+}
+
+TEST_F(ExportTest, EveryFormatStopsWhenTheFileWouldNotFit) {
+  // Moves of 1,000 units take several records each: far more than the buffer holds. The PES
+  // lists overflow in its blocks (all entries) and in its PEC codes (600,000 entries).
+  struct Case {
+    uint16_t format;
+    uint32_t entries;
+  } cases[] = {{FMT_DAT, STITCH_LIST_CAPACITY}, {FMT_DAT_ALT, STITCH_LIST_CAPACITY}, {FMT_EXP, STITCH_LIST_CAPACITY},
+               {FMT_EXP_DECO, STITCH_LIST_CAPACITY}, {FMT_SEW, STITCH_LIST_CAPACITY}, {FMT_JEF, STITCH_LIST_CAPACITY},
+               {FMT_JEF_PLUS, STITCH_LIST_CAPACITY}, {FMT_PES, STITCH_LIST_CAPACITY}, {FMT_PES, 600000}};
+  for (const Case& c : cases) {
+    ResetCoreState();
+    gStitchList[0] = {0, 0};
+    for (uint32_t i = 1; i < c.entries; ++i) gStitchList[i] = {static_cast<int16_t>(i % 2 ? 1000 : 0), 0};
+    gStitchCount = c.entries;
+    EXPECT_EQ(ExportAs(c.format), EXPORT_FILE_FULL) << c.format << " " << c.entries;
+    EXPECT_EQ(gStitchFileFull, 1);
+    EXPECT_LE(StitchExportLength(), STITCH_FILE_BUFFER_SIZE) << c.format;
+
+    SetStitchList({{0, 0}, {10, 10}});
+    EXPECT_EQ(ExportAs(c.format), EXPORT_DONE) << c.format;
+    EXPECT_EQ(gStitchFileFull, 0);
+  }
 }
