@@ -246,3 +246,38 @@ TEST_F(ExportTest, EveryFormatStopsWhenTheFileWouldNotFit) {
     EXPECT_EQ(gStitchFileFull, 0);
   }
 }
+
+TEST_F(ExportTest, EmptyDesignInEveryOtherFormat) {
+  // A list holding only its origin: each format's leading and end records around nothing.
+  struct Case {
+    uint16_t format;
+    uint32_t length;
+    uint32_t tailAt;  // where the bytes below start
+    std::vector<uint8_t> tail;
+  } cases[] = {
+      {FMT_EXP, 2, 0, {0x00, 0x00}},
+      {FMT_EXP_DECO, 2, 0, {0x00, 0x00}},
+      {FMT_JEF, 126, 124, {0x80, 0x10}},
+      {FMT_JEF_PLUS, 150, 148, {0x80, 0x10}},
+      {FMT_SEW, 7544 + 6, 7544, {0x80, 0x10, 0x00, 0x00, 0x00, 0x00}},
+      {FMT_DAT, 135, 126, {0xE0, 0, 0, 0xE0, 0, 0, 0xF8, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    ResetCoreState();
+    SetStitchList({{500, 500}});
+    ASSERT_EQ(ExportAs(c.format), EXPORT_DONE) << c.format;
+    EXPECT_EQ(StitchExportLength(), c.length) << c.format;
+    EXPECT_EQ(std::vector<uint8_t>(gStitchFileBuffer + c.tailAt, gStitchFileBuffer + c.tailAt + c.tail.size()), c.tail)
+        << c.format;
+  }
+  // PES: no blocks, one colour, a PEC section of one move and the end, two pictures.
+  ResetCoreState();
+  SetStitchList({{500, 500}});
+  ASSERT_EQ(ExportAs(FMT_PES), EXPORT_DONE);
+  uint32_t p = GetU32(gStitchFileBuffer, 8);
+  EXPECT_EQ(p, 104u + 10u);
+  EXPECT_EQ(GetU16(gStitchFileBuffer, 104), 1u);
+  std::vector<uint8_t> codes(gStitchFileBuffer + p + 528, gStitchFileBuffer + p + 534);
+  EXPECT_EQ(codes, (std::vector<uint8_t>{0xA1, 0xF4, 0xA1, 0xF4, 0xFF, 0x00}));  // to the origin
+  EXPECT_EQ(gRecordCount, p + 535 + 4 + 2 * 228);
+}
