@@ -404,3 +404,15 @@ TEST_F(StitchImportTest, ReadDesignBecomesTheLayersImportedObjects) {
   EXPECT_EQ(types, (std::vector<int>{OBJ_JUMP_TRIM, OBJ_WALK, OBJ_WALK, OBJ_JUMP_TRIM, OBJ_WALK, OBJ_JUMP_TRIM}));
   EXPECT_EQ(gColourChangeCount, 2);
 }
+
+TEST_F(StitchImportTest, PecColourListLongerThanTheChartStaysInsideIt) {
+  // A last colour index of 100: 64 chart numbers are taken, the rest of the list is not.
+  std::vector<int> colours(101, 3);
+  Bytes file = PesFile(20, 10, 10, {0x05, 0x05, 0xFF}, colours);
+  gThreadColours[63] = 0x444444;
+  LoadStitchFile(file, IMP_PES);
+  ASSERT_TRUE(ReadImportedStitchFile());
+  EXPECT_EQ(gThreadChartNumbers[63], 3);
+  EXPECT_EQ(gThreadColours[63], gPecColourTable[3]);
+  EXPECT_EQ(gThreadColours[0], gPecColourTable[3]);
+}
