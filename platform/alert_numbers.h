@@ -34,6 +34,8 @@ enum AlertNumber : int16_t {
   ALERT_ALPHABET_NO_SPECIAL = 33,
   ALERT_NEED_TWO_INITIALS = 34,
   ALERT_DEVICE_FULL = 35,
+  ALERT_STITCHES_CUT_SHORT = 36,  // a regeneration filled the stitch list or an object's points
+  ALERT_MACHINE_FILE_FULL = 37,   // the machine file would not fit its buffer: nothing is written
   ALERT_KERNING_IN_FIRST_POSITION = 39,
   ALERT_LAYER_FIRST_CANNOT_MOVE = 40,
   ALERT_LAYER_LAST_CANNOT_MOVE = 41,

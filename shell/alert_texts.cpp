@@ -55,6 +55,8 @@ const AlertText kAlertTexts[] = {
     {33, {"The selected alphabet does not contain ,", "special characters or lowercase. Please", "remove characters not part of this", "alphabet.", nullptr}},
     {34, {"There must be at least 2 initials ", "in this style of monogram.  Check to ensure", "the proper number is there. The Style has been RESET.", "         ", nullptr}},
     {35, {"A device full error was detected ", "while writing this file. Error Code: %6d", "Check your device to ensure", "there is enough room to hold the file.", nullptr}},
+    {36, {"Not all stitches of this design could be generated:", "the stitch list or the points of one object are full.", "The design is shown and saved only when it fits.", "Make it smaller or use fewer objects.", nullptr}},
+    {37, {"The stitch file would be larger than the room", "the program has for it.  Nothing was written.", "Make the design smaller or split it into layers", "and save them one at a time.", nullptr}},
     {39, {"Kerning characters, < or >, cannot be ", "placed in the first character position.", "Remove the kerning characters and proceed.", nullptr, nullptr}},
     {40, {"The current Active Layer is Layer 1. ", "This Layer cannot be moved down.", nullptr, nullptr, nullptr}},
     {41, {nullptr, "This Layer cannot be moved up.", nullptr, nullptr, nullptr}},

@@ -218,11 +218,13 @@ void PaintDesignWindow(HWND window) {
   gStitchView = 1;
   for (int layer = 0; layer <= LastLayer(); ++layer) gLayerStitchCounts[layer] = 0;
   int c = 0;
+  gPaintGenerationStatus = GEN_OK;
   for (int layer = 1; layer <= LastLayer(); ++layer) {
     uint8_t* buffer = LayerBuffer(layer);
     if (buffer == nullptr || ListIsEmpty(buffer, DESIGN_BUFFER_SIZE)) continue;
     SetCurrentDesign(buffer, DESIGN_BUFFER_SIZE);
-    RegenerateStitchList();
+    int status = RegenerateStitchList();
+    if (status > gPaintGenerationStatus) gPaintGenerationStatus = static_cast<uint16_t>(status);
     gLayerStitchCounts[layer] = gRecordCount;
     c = DrawStitchesShaded(hdc, layer, c);
   }

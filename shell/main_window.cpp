@@ -1,5 +1,6 @@
-// The main window's procedure: creation, the two-message paint, the owner-drawn swatches and
-// layer tabs, the cursor over the view, and the commands that end the program.
+// The main window's procedure: creation, moving and sizing, the two-message paint, the
+// owner-drawn swatches and layer tabs, the cursor over the view, the right button, and the
+// pass of WM_COMMAND through the panel's tests and the commands it handles itself.
 #include "shell/main_window.h"
 
 #include <cstdio>
@@ -7,18 +8,22 @@
 #include "design/core_state.h"
 #include "design/design_globals.h"
 #include "design/whole_design.h"
+#include "lettering/lettering_globals.h"
 #include "lettering/lettering_text.h"
 #include "platform/platform.h"
 #include "shell/alert_dialog.h"
+#include "shell/command_handler.h"
 #include "shell/design_view.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
+#include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
 
 namespace {
 
-constexpr int CMD_QUIT = 40014;
-int16_t gCreated = 0;  // turns to -1 at the first WM_CREATE
+int16_t gCreated = 0;           // turns to -1 at the first WM_CREATE
+bool gMenuInitialised = false;  // the first WM_INITMENU after WM_CREATE sets the menu state
+bool gGenerationAlertShown = false;  // the paint's cut-short alert is shown once per cut
 
 // False when a big block is missing: the warning is shown and the blocks are released.
 bool OnCreate(HWND hwnd, const CREATESTRUCT* cs) {
@@ -70,6 +75,13 @@ void OnPaint(HWND hwnd) {
   }
   if (gDrawRadio != nullptr) SendMessage(gDrawRadio, BM_SETCHECK, BST_UNCHECKED, 0);
   gPaintState = -1;
+  // A layer whose stitches could not all be generated is shown cut short: say so once.
+  if (gPaintGenerationStatus == GEN_OK) {
+    gGenerationAlertShown = false;
+  } else if (!gGenerationAlertShown) {
+    gGenerationAlertShown = true;
+    RaiseNumberedAlert(hwnd, ALERT_STITCHES_CUT_SHORT);
+  }
 }
 
 // A swatch or a layer tab asks to be drawn.
@@ -134,23 +146,94 @@ void OnMouseMove(LPARAM lParam) {
   SetCursor(gViewCursor);
 }
 
-// The commands of the panel and the keys. The handling of every lettering control, Save and
-// the layer and view buttons is added to this switch by the command handling of the panel.
-void OnCommand(WPARAM wParam, LPARAM lParam) {
-  if (lParam != 0 && reinterpret_cast<HWND>(lParam) == gControls[CTL_EXIT_BUTTON]) {
-    PostQuitMessage(0);
-    return;
-  }
-  int id = wParam > 0x10000 ? static_cast<int>(wParam - 0x10000) : static_cast<int>(wParam);
+void OnSize(HWND hwnd, LPARAM lParam) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  gView.drawingArea = {r.left, r.top, r.right, r.bottom};
+  if (lParam == 0) return;
+  if (gNoPaintWindow != nullptr) RedrawWindow(gNoPaintWindow, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT);
+  for (HWND control : gControls)
+    if (control != nullptr) RedrawWindow(control, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT);
+  // The window is sized while it is created too: the lettering is laid out once the panel is there.
+  if (gControls[CTL_RESET_BUTTON] != nullptr) LayOutAgain(hwnd, false);
+}
+
+void OnMove(HWND hwnd) {
+  RECT r;
+  GetClientRect(hwnd, &r);
+  gView.drawingArea = {r.left, r.top, r.right, r.bottom};
+  GetWindowRect(hwnd, &r);
+  MoveWindow(hwnd, r.left, r.top, r.right - r.left, r.bottom - r.top, TRUE);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void OnRightButtonDown(HWND hwnd) {
+  UpdateMenuState(MENU_NO_SELECTION);
+  if (gStitchView == 1 || gStitchView == -1) UpdateMenuState(MENU_STITCH_VIEW);
+  gSelectStepMode = 0;
+  gSelectionFirst = 0;
+  gSelectedBlock = 0;
+  CancelDesignRotation(hwnd);
+  InvalidateRect(hwnd, nullptr, TRUE);
+}
+
+void OnInitMenu(WPARAM wParam) {
+  gMenu = reinterpret_cast<HMENU>(wParam);
+  if (gMenuInitialised) return;
+  gMenuInitialised = true;
+  UpdateMenuState(gSelectionFirst > 0 ? MENU_SELECTION : MENU_NO_SELECTION);
+}
+
+// The command id of a WM_COMMAND: an accelerator's wParam carries 0x10000 above it.
+int CommandIdOf(WPARAM wParam) {
+  return wParam > 0x10000 ? static_cast<int>(wParam - 0x10000) : static_cast<int>(wParam);
+}
+
+// The commands the window handles itself; every other id goes to the command handler.
+void OnOwnCommand(HWND hwnd, const PanelCommand& c) {
+  int id = CommandIdOf(c.wParam);
   switch (id) {
+    case CMD_IMPORT_STITCH_FILE: HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance); break;
     case CMD_QUIT: PostQuitMessage(0); break;
-    default: break;
+    case CMD_MOVE_PART:
+      gClickDragMode = 1;
+      if (HWND check = gControls[CTL_CLICK_DRAG_CHECK]) SendMessage(check, BM_SETCHECK, BST_CHECKED, 0);
+      break;
+    case CMD_LOAD_ALPHABET: LoadChosenAlphabet(hwnd); break;
+    default: HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance); break;
   }
+}
+
+// Every WM_COMMAND passes the panel's tests in this order; a test may point the message at
+// another control, which a later test then takes.
+bool OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
+  PanelCommand c = MakePanelCommand(hwnd, wParam, lParam);
+  if (GuardLetteringPanel(c) == FLOW_DONE) return true;
+  TrackLetterFocus(c);
+  HandleAlphabetList(&c);
+  HandleMotifLists(c);
+  HandleStyleList(&c);
+  HandleUnitsList(c);
+  HandleValueFields(c);
+  if (HandleLetteringText(&c) == FLOW_DEFAULT) return false;
+  HandleStyleButtons(c);
+  HandleNudgesAndParts(c);
+  HandleReset(c);
+  HandleSystemButtons(c);
+  HandleLayerButtons(c);
+  HandleStitchRadiosAndChecks(c);
+  HandleSwatchesAndTabs(c);
+  OnOwnCommand(hwnd, c);
+  return true;
 }
 
 }  // namespace
 
-void ResetMainWindowState() { gCreated = 0; }
+void ResetMainWindowState() {
+  gCreated = 0;
+  gMenuInitialised = false;
+  gGenerationAlertShown = false;
+}
 
 LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
@@ -158,23 +241,20 @@ LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
       if (OnCreate(hwnd, reinterpret_cast<const CREATESTRUCT*>(lParam))) return 0;
       return DefWindowProcA(hwnd, message, wParam, lParam);
     case WM_DESTROY: PostQuitMessage(0); return 0;
-    case WM_MOVE:
-    case WM_SIZE: {
-      RECT r;
-      GetClientRect(hwnd, &r);
-      gView.drawingArea = {r.left, r.top, r.right, r.bottom};
-      if (message == WM_MOVE) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    }
+    case WM_MOVE: OnMove(hwnd); return 0;
+    case WM_SIZE: OnSize(hwnd, lParam); return 0;
     case WM_SETFOCUS:
     case WM_NOTIFY:
     case WM_DEVICECHANGE: return 0;
     case WM_PAINT: OnPaint(hwnd); return 0;
     case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;
     case WM_LBUTTONDOWN: return 0;
+    case WM_RBUTTONDOWN: OnRightButtonDown(hwnd); return 0;
     case WM_DRAWITEM: OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 0;
-    case WM_COMMAND: OnCommand(wParam, lParam); return 0;
-    case WM_INITMENU: gMenu = reinterpret_cast<HMENU>(wParam); return 0;
+    case WM_COMMAND:
+      if (OnCommand(hwnd, wParam, lParam)) return 0;
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_INITMENU: OnInitMenu(wParam); return 0;
     default: return DefWindowProcA(hwnd, message, wParam, lParam);
   }
 }

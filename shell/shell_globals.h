@@ -50,6 +50,10 @@ extern uint16_t gSaveInProgress;
 extern int16_t gSaveQueryAnswer;
 // Stitch count of each layer at the last paint (index = layer).
 extern uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
+// The worst GenerationStatus of the layers the last paint regenerated.
+extern uint16_t gPaintGenerationStatus;
+// The initials field that holds the focus: 1, 2 or 3; 0 when none does.
+extern int16_t gFocusedLetter;
 
 // The shell globals at their start-up values.
 void SetShellStartupDefaults();

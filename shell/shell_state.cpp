@@ -37,6 +37,8 @@ uint16_t gModeChoice;
 uint16_t gSaveInProgress;
 int16_t gSaveQueryAnswer;
 uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
+uint16_t gPaintGenerationStatus;
+int16_t gFocusedLetter;
 
 // Handles of a window that is gone are cleared; fonts are the panel's to delete.
 void SetShellStartupDefaults() {
@@ -68,5 +70,7 @@ void SetShellStartupDefaults() {
   gSaveInProgress = 0;
   gSaveQueryAnswer = 0;
   std::memset(gLayerStitchCounts, 0, sizeof gLayerStitchCounts);
+  gPaintGenerationStatus = 0;
+  gFocusedLetter = 0;
   ResetCommandStates();
 }

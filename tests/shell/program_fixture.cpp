@@ -64,7 +64,39 @@ bool ProgramTest::Start(int width, int height, bool withLace) {
   return started_;
 }
 
-void ProgramTest::Pump() { PumpUntilIdle(100000, gMainWindow); }
+void ProgramTest::Pump() { PumpProgram(); }
+
+void PumpProgram() { PumpUntilIdle(100000, gMainWindow); }
+
+void ClickAndPump(HWND control) {
+  InjectClickCentre(control);
+  PumpProgram();
+}
+
+void TypeIntoField(HWND field, const char* text) {
+  ClickAndPump(field);
+  SendMessage(field, EM_SETSEL, 0, -1);
+  if (text[0] == '\0') InjectKey(VK_BACK);  // the selection is deleted
+  else InjectText(text);
+  PumpProgram();
+}
+
+void PressTab() {
+  InjectKey(VK_TAB);
+  PumpProgram();
+}
+
+void PickListEntry(HWND list, int index) {
+  SetFocus(list);
+  PumpProgram();
+  int count = static_cast<int>(SendMessage(list, CB_GETCOUNT, 0, 0));
+  for (int guard = 0; guard <= count; ++guard) {
+    int at = static_cast<int>(SendMessage(list, CB_GETCURSEL, 0, 0));
+    if (at == index) return;
+    InjectKey(at < index ? VK_DOWN : VK_UP);
+    PumpProgram();
+  }
+}
 
 std::vector<int> ChildIds(HWND parent) {
   std::vector<int> ids;

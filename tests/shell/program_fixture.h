@@ -24,6 +24,16 @@ class ProgramTest : public WindowTest {
   std::string oldHome_;
 };
 
+// Input as the user gives it to the running program, each followed by the program's loop
+// until it is idle: a click on a control; a field clicked, its text selected and `text`
+// typed over it; the Tab key (the field left); a list stepped with the arrow keys to `index`.
+void ClickAndPump(HWND control);
+void TypeIntoField(HWND field, const char* text);
+void PressTab();
+void PickListEntry(HWND list, int index);
+// Runs the program's loop until it is idle.
+void PumpProgram();
+
 // The id of each child of `parent` in creation order.
 std::vector<int> ChildIds(HWND parent);
 // The rectangle of a child control in its parent's client coordinates.
