@@ -274,5 +274,14 @@ extern float gFillOffset;           // fill rows are lengthened by this at both 
 enum DesignRotation : uint16_t { ROT_NONE = 0, ROT_RIGHT = 1, ROT_LEFT = 2 };
 extern uint16_t gDesignRotation;
 
+// The coordinates a design point may take: 16-bit, and x below the stitch-list marker values so
+// that every stitch sewn there still reads as a point.
+constexpr int32_t DESIGN_COORD_MIN = -32768;
+constexpr int32_t DESIGN_X_MAX = MARK_FIRST - 1;
+constexpr int32_t DESIGN_Y_MAX = 32767;
+inline bool IsDesignCoordinate(int64_t x, int64_t y) {
+  return x >= DESIGN_COORD_MIN && x <= DESIGN_X_MAX && y >= DESIGN_COORD_MIN && y <= DESIGN_Y_MAX;
+}
+
 // The whole-design globals at their start-up values.
 void SetWholeDesignStartupDefaults();

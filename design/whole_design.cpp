@@ -2,6 +2,8 @@
 // positive coordinates, the tidy pass, layer merging, colour regrouping and satin joining.
 #include "design/whole_design.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "design/object_list.h"
@@ -540,4 +542,132 @@ void JoinWithFollowingSatin(WindowHandle) {
   gSelectStepMode = 0;
   gSelectionFirst = gSelectionLast = 0;
   gEditObjectOffset = 0;
+}
+
+// Points of a record that are coordinates: a block marker's five frame points (a lettering
+// block's further points are its character slots), every point of any other record.
+static int CoordinatePointCount(const uint8_t* buf, uint32_t rec) {
+  int n = RecPointCount(buf, rec);
+  return IsMarker(buf, rec) && n > 5 ? 5 : n;
+}
+
+bool RotateDesign90() {
+  if (ListIsEmpty(gDesign, gDesignSize)) return false;
+  double degrees = gDesignRotation == ROT_RIGHT ? 270.0 : 90.0;
+  double radians = degrees * 0.01745329277777778;
+  double c = std::cos(radians), s = std::sin(radians);
+  int px = RecPointX(gDesign, 0, 0), py = RecPointY(gDesign, 0, 0);
+  auto turned = [&](int x, int y, int64_t* tx, int64_t* ty) {
+    double dx = x - px, dy = y - py;
+    *tx = static_cast<int64_t>(dy * s + dx * c) + px;
+    *ty = static_cast<int64_t>(dy * c - dx * s) + py;
+  };
+  uint32_t limit = ListStepLimit(gDesignSize);
+  // A turn that would carry a point out of the design's coordinates is not made at all.
+  uint32_t steps = 0;
+  for (uint32_t rec = 0; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps)
+    for (int i = 0, n = CoordinatePointCount(gDesign, rec); i < n; ++i) {
+      int64_t tx, ty;
+      turned(RecPointX(gDesign, rec, i), RecPointY(gDesign, rec, i), &tx, &ty);
+      if (!IsDesignCoordinate(tx, ty)) return false;
+    }
+  steps = 0;
+  for (uint32_t rec = 0; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps) {
+    for (int i = 0, n = CoordinatePointCount(gDesign, rec); i < n; ++i) {
+      int64_t tx, ty;
+      turned(RecPointX(gDesign, rec, i), RecPointY(gDesign, rec, i), &tx, &ty);
+      SetRecPoint(gDesign, rec, i, static_cast<int>(tx), static_cast<int>(ty));
+    }
+    uint16_t type = RecType(gDesign, rec);
+    if (type == OBJ_FILL || type == OBJ_COMPLEX_FILL) {
+      int angle = RecWord(gDesign, rec, REC_FILL_ANGLE) + static_cast<int>(degrees);
+      SetRecWord(gDesign, rec, REC_FILL_ANGLE, angle > 359 ? angle - 360 : angle);
+    }
+  }
+  gSelectedBlock = gSelectionFirst = gSelectionLast = 0;
+  gMagnifierDone = gMagnifierDone2 = 0;
+  return true;
+}
+
+namespace {
+
+// A coordinate times the factor in single precision, truncated toward zero. A product too
+// large for any design sets `tooLarge` (and stands as 0).
+int64_t ScaledCoordinate(int v, float factor, bool* tooLarge) {
+  float product = static_cast<float>(v) * factor;
+  if (!(std::fabs(product) < 1.0e9f)) {
+    *tooLarge = true;
+    return 0;
+  }
+  return static_cast<int64_t>(product);
+}
+
+int64_t CentreOf64(int64_t lo, int64_t hi) { return lo + (hi - lo) / 2; }
+
+}  // namespace
+
+namespace {
+
+// What scaling by `factor` does to the list: the move that keeps the centre, the move into
+// positive coordinates, and whether every point stays in the design's coordinates.
+struct ScalePlan {
+  int64_t dx, dy, shiftX, shiftY;
+  bool fits;
+};
+
+ScalePlan PlanDesignScale(float factor) {
+  ScalePlan plan{0, 0, 0, 0, false};
+  if (!(factor > 0.0f) || !std::isfinite(factor) || ListIsEmpty(gDesign, gDesignSize)) return plan;
+  int32_t out[4];
+  MeasureDesignExtents(out);
+  ExtentRect e = gExtentRect;
+  // Truncation keeps the order of coordinates, so the scaled extents are the scaled extents'
+  // ends and the centre the measure would find afterwards follows from them.
+  bool tooLarge = false;
+  plan.dx = out[2] - CentreOf64(ScaledCoordinate(e.minX, factor, &tooLarge), ScaledCoordinate(e.maxX, factor, &tooLarge));
+  plan.dy = out[3] - CentreOf64(ScaledCoordinate(e.minY, factor, &tooLarge), ScaledCoordinate(e.maxY, factor, &tooLarge));
+
+  uint32_t limit = ListStepLimit(gDesignSize);
+  int64_t minX = 0, minY = 0;  // the move into positive coordinates starts from 0
+  int64_t lowX = INT64_MAX, lowY = INT64_MAX, highX = INT64_MIN, highY = INT64_MIN;
+  uint32_t steps = 0;
+  for (uint32_t rec = 0; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps)
+    for (int i = 0, n = CoordinatePointCount(gDesign, rec); i < n; ++i) {
+      int64_t x = ScaledCoordinate(RecPointX(gDesign, rec, i), factor, &tooLarge) + plan.dx;
+      int64_t y = ScaledCoordinate(RecPointY(gDesign, rec, i), factor, &tooLarge) + plan.dy;
+      minX = std::min(minX, x), minY = std::min(minY, y);
+      lowX = std::min(lowX, x), lowY = std::min(lowY, y);
+      highX = std::max(highX, x), highY = std::max(highY, y);
+    }
+  if (minX < 0 || minY < 0) plan.shiftX = 50 - minX, plan.shiftY = 50 - minY;
+  plan.fits = !tooLarge && lowX != INT64_MAX && IsDesignCoordinate(lowX + plan.shiftX, lowY + plan.shiftY) &&
+              IsDesignCoordinate(highX + plan.shiftX, highY + plan.shiftY);
+  return plan;
+}
+
+}  // namespace
+
+bool DesignScaleFits(float factor) {
+  // A trial leaves no trace of the measure it takes.
+  ExtentRect extent = gExtentRect;
+  int16_t first = gSelectionFirst, last = gSelectionLast;
+  bool fits = PlanDesignScale(factor).fits;
+  gExtentRect = extent;
+  gSelectionFirst = first, gSelectionLast = last;
+  return fits;
+}
+
+bool ScaleDesignAboutCentre(float factor) {
+  ScalePlan plan = PlanDesignScale(factor);
+  if (!plan.fits) return false;
+  bool tooLarge = false;  // the plan has seen every product
+  uint32_t limit = ListStepLimit(gDesignSize);
+  uint32_t steps = 0;
+  for (uint32_t rec = 0; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps)
+    for (int i = 0, n = CoordinatePointCount(gDesign, rec); i < n; ++i) {
+      int64_t x = ScaledCoordinate(RecPointX(gDesign, rec, i), factor, &tooLarge) + plan.dx + plan.shiftX;
+      int64_t y = ScaledCoordinate(RecPointY(gDesign, rec, i), factor, &tooLarge) + plan.dy + plan.shiftY;
+      SetRecPoint(gDesign, rec, i, static_cast<int>(x), static_cast<int>(y));
+    }
+  return true;
 }

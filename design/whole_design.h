@@ -23,5 +23,17 @@ int RegroupObjectsByColour();
 // at p; false (nothing written) when it would not fit.
 bool AppendJumpTrimToWorkList(uint32_t w, uint32_t p);
 void JoinWithFollowingSatin(WindowHandle hwnd);
+// Quarter turn of the whole list about the start jump's first point: 90 degrees, or 270 when
+// gDesignRotation is ROT_RIGHT; fills turn their fill angle with it. False, with the list
+// unchanged, when a point would leave the design's coordinates or there is no list.
+bool RotateDesign90();
+// Scales the list about its centre by `factor` (each coordinate in single precision, truncated),
+// keeps the centre where MeasureDesignExtents found it and, when a coordinate went below 0,
+// moves the design as MoveDesignToOrigin does. Block markers take their five frame points.
+// False, with the list unchanged, for a factor of 0 or less, no list, or a result that would
+// leave the design's coordinates.
+bool ScaleDesignAboutCentre(float factor);
+// True when ScaleDesignAboutCentre(factor) would scale the list; changes nothing.
+bool DesignScaleFits(float factor);
 // Dissolves every block marker of gDesign (each restart of the walk removes one).
 void DissolveAllBlocks();

@@ -16,6 +16,8 @@ void RegisterShellArtwork() {
 
 void RegisterProgramResources() {
   RegisterShellDialogs();
+  RegisterColourDialogs();
+  RegisterSaveDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }

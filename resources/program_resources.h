@@ -4,6 +4,9 @@
 // Registers every dialog template, bitmap, cursor and accelerator table of the program.
 void RegisterProgramResources();
 void RegisterShellDialogs();
+// The colour chart, colour sequence and colour-group dialogs; the format and sizing dialogs of Save.
+void RegisterColourDialogs();
+void RegisterSaveDialogs();
 void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.

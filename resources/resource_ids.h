@@ -30,3 +30,49 @@ enum DialogControlId : int {
   IDC_DO_NOT_SAVE = 1404,
   IDC_SAVE_CANCEL = 1413,
 };
+
+// Controls of the colour dialogs.
+enum ColourDialogControlId : int {
+  IDC_SEQUENCE_COLOUR_FIRST = 1145,  // "1" .. "27" of the colour sequence are 1145..1171
+  IDC_SEQUENCE_COLOUR_LAST = 1171,
+  IDC_SEQUENCE_DEFAULT = 1052,
+  IDC_SEQUENCE_BACKGROUND = 1386,
+  IDC_GROUP_NEXT = 1436,
+  IDC_GROUP_PREVIOUS = 1437,
+  IDC_GROUP_OK = 1438,
+  IDC_GROUP_CANCEL = 1439,
+  IDC_CHART_FIRST = 1605,  // chart colour k is button 1605 + k
+  IDC_CHART_LAST = 1668,
+  IDC_CHART_OK = 1669,
+  IDC_CHART_CANCEL = 1670,
+  IDC_CHART_SAMPLE = 1671,
+  IDC_CHART_CUSTOM = 1707,
+};
+
+// Controls of the sizing dialog and the format dialog of Save.
+enum SaveDialogControlId : int {
+  IDC_SIZE_HEIGHT_INCH = 1389,  // current size
+  IDC_SIZE_WIDTH_INCH = 1390,
+  IDC_SIZE_HEIGHT_MM = 1391,
+  IDC_SIZE_WIDTH_MM = 1392,
+  IDC_NEW_HEIGHT_INCH = 1393,  // new size
+  IDC_NEW_WIDTH_INCH = 1394,
+  IDC_NEW_HEIGHT_MM = 1395,
+  IDC_NEW_WIDTH_MM = 1396,
+  IDC_SIZE_CANCEL = 1397,
+  IDC_SIZE_OK = 1398,
+  IDC_CHOOSE_WIDTH_INCH = 1399,  // choice 1
+  IDC_CHOOSE_HEIGHT_INCH = 1400,  // choice 2
+  IDC_CHOOSE_HEIGHT_MM = 1401,  // choice 4
+  IDC_CHOOSE_WIDTH_MM = 1402,   // choice 3
+  IDC_ROTATE_RIGHT = 1603,
+  IDC_ROTATE_LEFT = 1604,
+  IDC_FORMAT_DST = 1405,
+  IDC_FORMAT_PES = 1406,
+  IDC_FORMAT_SEW = 1407,
+  IDC_FORMAT_OK = 1411,
+  IDC_FORMAT_JEF = 1672,
+  IDC_FORMAT_EXP = 1673,
+  IDC_FORMAT_LARGE_HOOP = 1677,
+  IDC_FORMAT_EXP_DECO = 1706,
+};

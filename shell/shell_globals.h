@@ -42,7 +42,8 @@ extern HFONT gPanelFonts[PANEL_FONT_SLOTS];
 extern int16_t gStitchView;
 // 0 while the colour-chart dialog is open: a paint message then only validates.
 extern uint16_t gPaintEnabled;
-// 1 while the grid centre is being moved (the grid's lower lines then follow the scroll).
+// 1 while the grid centre is being moved (the grid's lower lines then follow the scroll); in
+// the sizing dialog the dimension typed: 1 width in, 2 height in, 3 width mm, 4 height mm, 0 none.
 extern uint16_t gModeChoice;
 // 1 only during the Save button's sequence.
 extern uint16_t gSaveInProgress;
@@ -54,6 +55,17 @@ extern uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
 extern uint16_t gPaintGenerationStatus;
 // The initials field that holds the focus: 1, 2 or 3; 0 when none does.
 extern int16_t gFocusedLetter;
+
+// ---- Colour dialogs ----
+constexpr int THREAD_CHART_COLOURS = 64;
+// The chart of numbered thread colours: index k is thread number k + 1.
+extern const COLORREF gThreadChart[THREAD_CHART_COLOURS];
+// The colour the chart dialog leaves and its thread number (1..64 from the chart, 1 for a
+// custom colour); the number is 0 unless a colour was picked and the dialog ended with OK.
+extern COLORREF gPickedColour;
+extern int16_t gPickedThreadNumber;
+// The colour-dialog globals at their start-up values.
+void ResetColourDialogState();
 
 // The shell globals at their start-up values.
 void SetShellStartupDefaults();

@@ -73,4 +73,5 @@ void SetShellStartupDefaults() {
   gPaintGenerationStatus = 0;
   gFocusedLetter = 0;
   ResetCommandStates();
+  ResetColourDialogState();
 }
