@@ -27,8 +27,13 @@ uint16_t FormatOfChoice(int controlId) {
 
 bool FormatChoiceAvailable(uint16_t format) {
   switch (format) {
-    case FMT_DST: return true;
-    default: return false;  // the stitch sink routes no moves to an encoder of it yet
+    case FMT_DST:
+    case FMT_PES:
+    case FMT_SEW:
+    case FMT_JEF:
+    case FMT_EXP:
+    case FMT_EXP_DECO: return true;
+    default: return false;  // the large-hoop split does not exist yet
   }
 }
 
