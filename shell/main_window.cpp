@@ -200,6 +200,7 @@ void OnOwnCommand(HWND hwnd, const PanelCommand& c) {
       if (HWND check = gControls[CTL_CLICK_DRAG_CHECK]) SendMessage(check, BM_SETCHECK, BST_CHECKED, 0);
       break;
     case CMD_LOAD_ALPHABET: LoadChosenAlphabet(hwnd); break;
+    case CMD_SAVE_DESIGN: SaveDesignFile(hwnd); break;
     default: HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance); break;
   }
 }

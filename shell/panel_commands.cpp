@@ -548,7 +548,7 @@ void HandleMotifLists(const PanelCommand& c) {
       ShowNumberField(CTL_MOTIF_WIDTH_EDIT, gMotifWidth);
       bool lettered = gDesignName[0] == '-';
       for (int j = 0; j < gVariantCount && j < kVariantEntryLimit; ++j) {
-        char entry[32];
+        char entry[sizeof gDesignName + 16];
         if (lettered) {
           char letter[2] = {static_cast<char>('A' + j), '\0'};
           std::snprintf(entry, sizeof entry, "%3s  %1s", gDesignName, letter);

@@ -52,6 +52,10 @@ void HandleSwatchesAndTabs(const PanelCommand& c);
 
 // The commands the main window handles itself.
 void LoadChosenAlphabet(HWND hwnd);
+// Merges every layer, tidies the merged design and saves it as a design file.
+void SaveDesignFile(HWND hwnd);
+// The last point of the last object of gDesign := the start jump's first point.
+void CloseDesignToStart();
 
 // Fields shown in the current unit: "%#1.2f" of a size held in 1/100 inch (letter and motif
 // size) and of the grid held in 1/1000 inch.

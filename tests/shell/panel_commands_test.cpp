@@ -8,7 +8,6 @@
 
 #include "design/object_list.h"
 #include "design/whole_design.h"
-#include "design/stitch_params.h"
 #include "lettering/lettering_blocks.h"
 #include "files/files_globals.h"
 #include "lettering/lettering_globals.h"
@@ -497,11 +496,10 @@ TEST_F(PanelCommandsTest, ResizingTheWindowLaysTheLetteringOutAgain) {
 
 TEST_F(PanelCommandsTest, ACutShortPaintIsReportedOnceUntilTheDesignFitsAgain) {
   ASSERT_TRUE(Start(1008, 642));
-  // A walk of a million and more stitches: more than the stitch list holds.
-  SetNewObjectDefaults(OBJ_WALK);
-  for (int i = 0; i < 1000; ++i) SetRecPoint(gNewObject, 0, i, (i % 2) * 30000, i);
-  CommitNewObject(1000);
-  SetRecWord(gDesign, gLastObjectOffset, REC_STITCH_LENGTH, 50);
+  // A satin 30,000 units long at 32,767 lines per inch needs more points than can be generated.
+  AddObject(OBJ_SATIN, {{0, 0}, {0, 30}, {30000, 0}, {30000, 30}});
+  uint32_t satin = gLastObjectOffset;
+  SetRecWord(gDesign, satin, REC_DENSITY, 32767);
   ExpectAlert();
   InvalidateRect(gMainWindow, nullptr, TRUE);
   PumpProgram();
@@ -510,6 +508,15 @@ TEST_F(PanelCommandsTest, ACutShortPaintIsReportedOnceUntilTheDesignFitsAgain) {
   InvalidateRect(gMainWindow, nullptr, TRUE);
   PumpProgram();
   EXPECT_EQ(DialogCount("IDD_ERRMESSAGE_DIALOG"), 1);
+
+  SetRecWord(gDesign, satin, REC_DENSITY, 60);
+  InvalidateRect(gMainWindow, nullptr, TRUE);
+  PumpProgram();
+  SetRecWord(gDesign, satin, REC_DENSITY, 32767);
+  ExpectAlert();
+  InvalidateRect(gMainWindow, nullptr, TRUE);
+  PumpProgram();
+  EXPECT_EQ(DialogCount("IDD_ERRMESSAGE_DIALOG"), 2);
 }
 
 }  // namespace
