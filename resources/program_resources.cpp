@@ -18,6 +18,7 @@ void RegisterProgramResources() {
   RegisterShellDialogs();
   RegisterColourDialogs();
   RegisterSaveDialogs();
+  RegisterFileDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }

@@ -7,6 +7,8 @@ void RegisterShellDialogs();
 // The colour chart, colour sequence and colour-group dialogs; the format and sizing dialogs of Save.
 void RegisterColourDialogs();
 void RegisterSaveDialogs();
+// The stitch-file type dialog of import and the JEF+ advisory.
+void RegisterFileDialogs();
 void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.

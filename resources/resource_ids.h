@@ -76,3 +76,16 @@ enum SaveDialogControlId : int {
   IDC_FORMAT_LARGE_HOOP = 1677,
   IDC_FORMAT_EXP_DECO = 1706,
 };
+
+// Controls of the stitch-file type dialog and the JEF+ advisory.
+enum FileDialogControlId : int {
+  IDC_IMPORT_GROUP_FIRST = 1065,  // the check group of the type radios
+  IDC_IMPORT_DST = 1067,
+  IDC_IMPORT_JEF = 1068,
+  IDC_IMPORT_EXP = 1070,
+  IDC_IMPORT_SEW = 1071,
+  IDC_IMPORT_GROUP_LAST = 1555,
+  IDC_IMPORT_PES = 1705,
+  IDC_JEF_PLUS_CHOOSE = 1673,
+  IDC_JEF_PLUS_RETURN = 1674,
+};
