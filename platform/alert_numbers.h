@@ -25,6 +25,7 @@ enum AlertNumber : int16_t {
   ALERT_LINE_TOO_LONG = 20,      // a lettering line holds more letters than a layout takes
   ALERT_LETTERING_NO_ROOM = 21,  // the lettering does not fit the work buffer or the layer
   ALERT_BELOW_MINIMUM_SIZE = 23,
+  ALERT_OBJECT_NO_ROOM = 24,  // a digitized object does not fit the layer
   ALERT_COLOUR_CODE_MISPLACED = 26,
   ALERT_KERNING_CODE_MISPLACED = 27,
   ALERT_ILLEGAL_CHARACTER = 28,
@@ -36,6 +37,7 @@ enum AlertNumber : int16_t {
   ALERT_DEVICE_FULL = 35,
   ALERT_STITCHES_CUT_SHORT = 36,  // a regeneration filled the stitch list or an object's points
   ALERT_MACHINE_FILE_FULL = 37,   // the machine file would not fit its buffer: nothing is written
+  ALERT_OBJECT_POINT_LIMIT = 38,  // a digitized object reached the template's point capacity
   ALERT_KERNING_IN_FIRST_POSITION = 39,
   ALERT_LAYER_FIRST_CANNOT_MOVE = 40,
   ALERT_LAYER_LAST_CANNOT_MOVE = 41,

@@ -55,6 +55,9 @@ extern uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
 extern uint16_t gPaintGenerationStatus;
 // The initials field that holds the focus: 1, 2 or 3; 0 when none does.
 extern int16_t gFocusedLetter;
+// Length of the last segment measured by a tool's readout (inches, or millimetres in metric
+// units; the ruler's three-point readout always gives inches).
+extern float gMeasuredLength;
 
 // ---- Colour dialogs ----
 constexpr int THREAD_CHART_COLOURS = 64;

@@ -72,6 +72,7 @@ void SetShellStartupDefaults() {
   std::memset(gLayerStitchCounts, 0, sizeof gLayerStitchCounts);
   gPaintGenerationStatus = 0;
   gFocusedLetter = 0;
+  gMeasuredLength = 0.0f;
   ResetCommandStates();
   ResetColourDialogState();
 }

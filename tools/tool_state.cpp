@@ -1,0 +1,16 @@
+// Definitions of the tool globals and their start-up values.
+#include <cstring>
+
+#include "tools/tools_globals.h"
+
+PickState gPick;
+StitchPickState gStitchPick;
+int16_t gToolRunning;
+int16_t gCurveHandOver;
+
+void SetToolStartupDefaults() {
+  std::memset(&gPick, 0, sizeof gPick);
+  std::memset(&gStitchPick, 0, sizeof gStitchPick);
+  gToolRunning = 0;
+  gCurveHandOver = 0;
+}
