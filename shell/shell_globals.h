@@ -4,6 +4,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/common_dialogs.h"
 #include "platform/win_types.h"
 #include "shell/panel.h"
 
@@ -69,6 +70,10 @@ extern COLORREF gPickedColour;
 extern int16_t gPickedThreadNumber;
 // The colour-dialog globals at their start-up values.
 void ResetColourDialogState();
+
+// The print dialog block every print shares, and 1 when the user wanted no centre lines.
+extern PRINTDLG gPrintDialog;
+extern uint16_t gPrintNoCentreLines;
 
 // The shell globals at their start-up values.
 void SetShellStartupDefaults();

@@ -73,6 +73,8 @@ void SetShellStartupDefaults() {
   gPaintGenerationStatus = 0;
   gFocusedLetter = 0;
   gMeasuredLength = 0.0f;
+  gPrintDialog = PRINTDLG{};
+  gPrintNoCentreLines = 0;
   ResetCommandStates();
   ResetColourDialogState();
 }
