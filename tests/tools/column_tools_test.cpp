@@ -168,14 +168,18 @@ TEST_F(ColumnToolTest, TheRadialRefusesF7WithItsOwnBeeps) {
 }
 
 TEST_F(ColumnToolTest, BackspaceAndArrowsEditTheLastPointOfAPair) {
-  ClickAll({{10, 10}, {10, 30}, {40, 12}, {40, 32}, {70, 10}});
-  Key(VK_BACK);  // the odd left point
-  Key(VK_DOWN);  // R1 one zoom step down
-  Key(VK_DOWN);
-  Key(VK_LEFT);
-  RightClick();
-  RunCurvedSatinTool(window_, OBJ_SATIN);
-  EXPECT_EQ(LastPoints(), (Points{{40, 40}, {40, 120}, {160, 48}, {156, 136}}));
+  for (bool curved : {false, true}) {
+    Restart();
+    ClickAll({{10, 10}, {10, 30}, {40, 12}, {40, 32}, {70, 10}, {70, 30}});
+    Key(VK_BACK);  // R2
+    Key(VK_DELETE);  // L2
+    Key(VK_DOWN);  // R1 one zoom step down, twice, and one left
+    Key(VK_DOWN);
+    Key(VK_LEFT);
+    RightClick();
+    curved ? RunCurvedSatinTool(window_, OBJ_SATIN) : RunSatinTool(window_, OBJ_SATIN);
+    EXPECT_EQ(LastPoints(), (Points{{40, 40}, {40, 120}, {160, 48}, {156, 136}})) << curved;
+  }
 }
 
 TEST_F(ColumnToolTest, ShiftWithTheRightButtonClosesAStielOfMoreThanThreePoints) {

@@ -120,4 +120,38 @@ TEST_F(ToolDrawingTest, FinishedRailsStaySolidAndNothingAsksForARepaint) {
   EXPECT_FALSE(GetUpdateRect(window_, &update, FALSE));
 }
 
+TEST_F(ToolDrawingTest, TheCurvedStielShowsItsPreviewFromTheSecondPointAndFollowsTheMouse) {
+  PaintBackground();
+  const std::vector<uint32_t> background = CaptureSurface(window_).pixels;
+  std::vector<uint32_t> seen[4];
+  static int step;
+  step = 0;
+  struct Run {
+    HWND window;
+    std::vector<uint32_t>* seen;
+  } run{window_, seen};
+  // Each idle moment: look at the view, then act once more.
+  SetIdleHook(
+      [](void* context) {
+        Run* r = static_cast<Run*>(context);
+        HWND w = r->window;
+        switch (step++) {
+          case 0: InjectMouse(w, WM_LBUTTONDOWN, 100, 100, MK_LBUTTON); break;
+          case 1: r->seen[0] = CaptureSurface(w).pixels; InjectMouse(w, WM_MOUSEMOVE, 120, 110, MK_LBUTTON); break;
+          case 2: r->seen[1] = CaptureSurface(w).pixels; InjectMouse(w, WM_LBUTTONUP, 120, 110); break;
+          case 3: InjectMouse(w, WM_LBUTTONDOWN, 200, 150, MK_LBUTTON); break;
+          case 4: r->seen[2] = CaptureSurface(w).pixels; InjectMouse(w, WM_MOUSEMOVE, 260, 90, MK_LBUTTON); break;
+          case 5: r->seen[3] = CaptureSurface(w).pixels; InjectRightClick(w, 5, 5); break;
+          default: break;
+        }
+      },
+      &run, 50);
+  RunCurvedStielTool(window_);
+  SetIdleHook(nullptr, nullptr);
+  EXPECT_EQ(Differences(seen[0], background), 0);  // a single point: no preview
+  EXPECT_EQ(Differences(seen[1], background), 0);
+  EXPECT_GT(Differences(seen[2], background), 50);  // the curve to the pressed point
+  EXPECT_GT(Differences(seen[3], seen[2]), 50);     // and after the mouse
+}
+
 }  // namespace
