@@ -129,10 +129,14 @@ void ShowNumber(int control, int value) {
   SetPanelText(control, text);
 }
 
-// The initials fields from the text in text order: each takes the run of '<', '>' and '^'
-// before a character and that character, as far as the field's two characters go.
-void ShowInitials(const char* text) {
-  const int fields[3] = {PANEL_LETTER1, PANEL_LETTER2, PANEL_LETTER3};
+// The initials fields from the text: each takes the run of '<', '>' and '^' before a character
+// and that character, as far as the field's two characters go. A text in monogram order holds
+// the first, third and second initial: the fields show them as they were typed, so that
+// reading the fields in monogram order gives the same text again.
+void ShowInitials(const char* text, uint16_t order) {
+  const int typedFields[3] = {PANEL_LETTER1, PANEL_LETTER2, PANEL_LETTER3};
+  const int monogramFields[3] = {PANEL_LETTER1, PANEL_LETTER3, PANEL_LETTER2};
+  const int* fields = order == ORDER_MONOGRAM ? monogramFields : typedFields;
   int i = 0;
   for (int k = 0; k < 3; ++k) {
     int start = i;
@@ -304,7 +308,7 @@ void ShowSlotInPanel(WindowHandle, int slot) {
     SetPanelCheck(PANEL_NAMES_RADIO, 1);
     SetPanelCheck(PANEL_INITIALS_RADIO, 0);
   } else {
-    ShowInitials(gLetteringText);
+    ShowInitials(gLetteringText, s.letterOrder);
     SetPanelCheck(PANEL_INITIALS_RADIO, 1);
     SetPanelCheck(PANEL_NAMES_RADIO, 0);
   }

@@ -195,12 +195,17 @@ void OnOwnCommand(HWND hwnd, const PanelCommand& c) {
   switch (id) {
     case CMD_IMPORT_STITCH_FILE: HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance); break;
     case CMD_QUIT: PostQuitMessage(0); break;
+    case CMD_COLOUR_SEQUENCE: ShowColourSequence(hwnd); break;
     case CMD_MOVE_PART:
       gClickDragMode = 1;
       if (HWND check = gControls[CTL_CLICK_DRAG_CHECK]) SendMessage(check, BM_SETCHECK, BST_CHECKED, 0);
       break;
     case CMD_LOAD_ALPHABET: LoadChosenAlphabet(hwnd); break;
     case CMD_SAVE_DESIGN: SaveDesignFile(hwnd); break;
+    case CMD_PRINT_ALL_LAYERS:
+      SaveHighResolutionPicture(hwnd);
+      HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance);
+      break;
     default: HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance); break;
   }
 }
@@ -220,6 +225,7 @@ bool OnCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
   HandleStyleButtons(c);
   HandleNudgesAndParts(c);
   HandleReset(c);
+  HandleSaveButton(c);
   HandleSystemButtons(c);
   HandleLayerButtons(c);
   HandleStitchRadiosAndChecks(c);

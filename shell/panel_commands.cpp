@@ -21,6 +21,7 @@
 #include "lettering/lettering_text.h"
 #include "platform/platform.h"
 #include "shell/alert_dialog.h"
+#include "shell/colour_dialogs.h"
 #include "shell/command_handler.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
@@ -704,6 +705,10 @@ void HandleReset(const PanelCommand& c) {
   InvalidateRect(c.hwnd, nullptr, TRUE);
 }
 
+void HandleSaveButton(const PanelCommand& c) {
+  if (c.control == CTL_SAVE_BUTTON) RunSaveSequence(c.hwnd);
+}
+
 void HandleSystemButtons(const PanelCommand& c) {
   if (c.control == CTL_EXIT_BUTTON) PostQuitMessage(0);
   if (c.control == CTL_PRINT_BUTTON) PostMessage(c.hwnd, WM_COMMAND, CMD_PRINT_ALL_LAYERS, 0);
@@ -781,6 +786,15 @@ void HandleStitchRadiosAndChecks(const PanelCommand& c) {
 void HandleSwatchesAndTabs(const PanelCommand& c) {
   HWND control = reinterpret_cast<HWND>(c.lParam);
   if (control == nullptr) return;
+  if (control == gBackgroundSwatch) {
+    ChooseBackgroundColour(c.hwnd);  // on the main window, whose class brush it changes
+    return;
+  }
+  for (int i = 0; i < COLOUR_SWATCH_COUNT; ++i)
+    if (control == gColourSwatches[i]) {
+      ChooseSwatchColour(c.hwnd, i);
+      return;
+    }
   for (int n = 1; n < LAYER_TAB_SLOTS && n <= gLayerTabCount; ++n)
     if (control == gLayerTabs[n]) {
       PressLayerTab(c.hwnd, n);

@@ -45,6 +45,7 @@ CommandFlow HandleLetteringText(PanelCommand* c);
 void HandleStyleButtons(const PanelCommand& c);
 void HandleNudgesAndParts(const PanelCommand& c);
 void HandleReset(const PanelCommand& c);
+void HandleSaveButton(const PanelCommand& c);
 void HandleSystemButtons(const PanelCommand& c);
 void HandleLayerButtons(const PanelCommand& c);
 void HandleStitchRadiosAndChecks(const PanelCommand& c);
@@ -56,6 +57,14 @@ void LoadChosenAlphabet(HWND hwnd);
 void SaveDesignFile(HWND hwnd);
 // The last point of the last object of gDesign := the start jump's first point.
 void CloseDesignToStart();
+// The Save button: every layer merged and tidied, the format and sizing dialogs, the machine
+// file written; the current layer laid out again afterwards. Cancel in the sizing dialog
+// writes nothing.
+void RunSaveSequence(HWND hwnd);
+// "Hi Res": every layer laid out at three times its density, merged and saved as a picture.
+void SaveHighResolutionPicture(HWND hwnd);
+// The colour-sequence dialog, then the window's background in palette colour 28.
+void ShowColourSequence(HWND hwnd);
 
 // Fields shown in the current unit: "%#1.2f" of a size held in 1/100 inch (letter and motif
 // size) and of the grid held in 1/1000 inch.

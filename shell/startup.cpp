@@ -201,7 +201,13 @@ int RunMessageLoop() {
 
 void ShutDownProgram() {
   ReleaseProgramBlocks();
-  if (gMainWindow != nullptr && IsWindow(gMainWindow)) DestroyWindow(gMainWindow);
+  if (gMainWindow != nullptr && IsWindow(gMainWindow)) {
+    // The class outlives the window: its background goes back to the white it was registered with.
+    auto background = reinterpret_cast<HGDIOBJ>(
+        SetClassLongPtr(gMainWindow, GCLP_HBRBACKGROUND, reinterpret_cast<LONG_PTR>(GetStockObject(WHITE_BRUSH))));
+    if (background != nullptr) DeleteObject(background);
+    DestroyWindow(gMainWindow);
+  }
   gMainWindow = nullptr;
   if (gAccelerators != nullptr) DestroyAcceleratorTable(gAccelerators);
   gAccelerators = nullptr;

@@ -14,6 +14,7 @@
 #include "lettering/lettering_generator.h"
 #include "lettering/lettering_globals.h"
 #include "lettering/lettering_slots.h"
+#include "lettering/lettering_text.h"
 #include "tests/support/lettering_fixture.h"
 
 class SlotsTest : public LetteringTest {
@@ -176,6 +177,24 @@ TEST_F(SlotsTest, TheInitialsFieldsGetTheTextInTextOrderWithinTheirTwoCharacters
     EXPECT_EQ(PanelLog::texts[PANEL_LETTER3], c.fields[2]) << c.text;
     EXPECT_STREQ(gLetteringText, c.text) << "the text itself is kept whole";
   }
+}
+
+TEST_F(SlotsTest, InitialsInMonogramOrderAreShownAsTypedSoThatReadingThemBackKeepsTheText) {
+  // The fields as the user typed them: A, B, <C; the text in monogram order is "A<CB".
+  ScriptedUi::fields = {{FIELD_LETTER1, "A"}, {FIELD_LETTER2, "B"}, {FIELD_LETTER3, "<C"}};
+  gLetteringMode = LETTERING_INITIALS;
+  ReadInitialsMonogramOrder();
+  ASSERT_STREQ(gLetteringText, "A<CB");
+  SaveCurrentIntoSlot(nullptr, 1);
+  ShowSlotInPanel(nullptr, 1);
+  EXPECT_EQ(PanelLog::texts[PANEL_LETTER1], "A");
+  EXPECT_EQ(PanelLog::texts[PANEL_LETTER2], "B");
+  EXPECT_EQ(PanelLog::texts[PANEL_LETTER3], "<C");
+  ScriptedUi::fields = {{FIELD_LETTER1, PanelLog::texts[PANEL_LETTER1]},
+                        {FIELD_LETTER2, PanelLog::texts[PANEL_LETTER2]},
+                        {FIELD_LETTER3, PanelLog::texts[PANEL_LETTER3]}};
+  ReadInitialsMonogramOrder();
+  EXPECT_STREQ(gLetteringText, "A<CB");
 }
 
 TEST_F(SlotsTest, TheMotifPictureListNamesEveryPictureAndNoneForNoLetter) {
