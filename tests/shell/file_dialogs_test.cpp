@@ -16,35 +16,23 @@
 #include "shell/alert_dialog.h"
 #include "shell/file_dialogs.h"
 #include "shell/shell_globals.h"
+#include "tests/shell/dialog_fixture.h"
 #include "tests/support/window/window_fixture.h"
 
 namespace {
 
-class FileDialogsTest : public WindowTest {
+// The program's dialogs with the window layer behind the core's hooks.
+class FileDialogsTest : public ProgramDialogTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    ResetCoreState();
-    SetShellStartupDefaults();
-    RegisterProgramResources();
+    ProgramDialogTest::SetUp();
     InstallWindowHooks();
-    owner = CreateTestWindow("FileDialogOwner", DefWindowProc, 800, 600);
-    gMainWindow = owner;
   }
   void TearDown() override {
-    SetIdleHook(nullptr, nullptr);
     RemoveWindowHooks();
-    WindowTest::TearDown();
-    FreeCoreBlocks();
+    ProgramDialogTest::TearDown();
   }
-  HWND owner = nullptr;
 };
-
-HWND OpenDialog() {
-  HWND focus = GetFocus();
-  HWND dialog = focus != nullptr ? GetParent(focus) : nullptr;
-  return dialog != nullptr ? dialog : GetActiveWindow();
-}
 
 INT_PTR RunImportDialog(HWND owner, const std::vector<ScriptStep>& steps) {
   ScriptDialog("IDD_IMPORT", steps);

@@ -16,6 +16,7 @@
 #include "shell/alert_dialog.h"
 #include "shell/printing.h"
 #include "shell/shell_globals.h"
+#include "tests/shell/dialog_fixture.h"
 #include "tests/support/core_fixture.h"
 #include "tests/support/window/window_fixture.h"
 
@@ -24,22 +25,16 @@ namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr uint32_t kCentreGrey = 0x8C8C8C;  // red, green and blue 140 (captures are 0x00RRGGBB)
 
-class PrintingTest : public WindowTest {
+class PrintingTest : public ProgramDialogTest {
  protected:
   void SetUp() override {
-    WindowTest::SetUp();
-    ResetCoreState();
-    SetShellStartupDefaults();
-    RegisterProgramResources();
+    ProgramDialogTest::SetUp();
     InstallWindowHooks();
-    owner = CreateTestWindow("PrintOwner", DefWindowProc, 800, 600);
-    gMainWindow = owner;
     folder = TestFolder();
   }
   void TearDown() override {
     RemoveWindowHooks();
-    WindowTest::TearDown();
-    FreeCoreBlocks();
+    ProgramDialogTest::TearDown();
   }
   // Layer 1: a walk of one inch to the right of its start jump at (0, 0); layer 2: one of half
   // an inch, 100 units lower. Layer 1 is current.
@@ -54,7 +49,6 @@ class PrintingTest : public WindowTest {
     gCurrentLayer = 1;
     gThreadColours[0] = 0x0000C0;
   }
-  HWND owner = nullptr;
   std::string folder;
 };
 
