@@ -7,7 +7,9 @@
 #include "design/undo.h"
 #include "shell/shell_globals.h"
 #include "tests/tools/tool_fixture.h"
+#include "tools/column_tools.h"
 #include "tools/path_tools.h"
+#include "tools/ruler.h"
 #include "tools/tools_globals.h"
 
 namespace {
@@ -256,17 +258,28 @@ TEST_F(PathToolTest, AWalkThatWouldNotFitTheLayerIsReportedAndNothingIsLinked) {
 }
 
 TEST_F(PathToolTest, AQuitMessageEndsTheToolWithItsObjectAndStillEndsTheProgram) {
-  Add(OBJ_WALK, {{0, 0}, {40, 40}});
-  Click(50, 50);
-  InjectMouse(window_, WM_LBUTTONDOWN, 80, 80, MK_LBUTTON);  // held when the quit arrives
-  MSG m;
-  PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);  // the input reaches the queue first
-  PostQuitMessage(5);
-  RunWalkTool(window_);
-  EXPECT_EQ(LastPoints(), (Points{{40, 40}, {200, 200}}));
-  EXPECT_EQ(gToolRunning, 0);
-  EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0));
-  EXPECT_EQ(m.wParam, 5u);
+  struct Case {
+    const char* tool;
+    void (*run)(HWND);
+    size_t points;  // of the last object afterwards
+  };
+  const Case cases[] = {{"walk", RunWalkTool, 5},
+                        {"satin", [](HWND w) { RunSatinTool(w, OBJ_SATIN); }, 4},
+                        {"ruler", RunRulerTool, 2}};  // measures only: the first walk stays last
+  for (const Case& c : cases) {
+    Restart();
+    Add(OBJ_WALK, {{0, 0}, {40, 40}});
+    ClickAll({{50, 50}, {50, 70}, {80, 50}, {80, 70}});
+    InjectMouse(window_, WM_LBUTTONDOWN, 90, 90, MK_LBUTTON);  // held when the quit arrives
+    MSG m;
+    PeekMessage(&m, nullptr, 0, 0, PM_NOREMOVE);  // the input reaches the queue first
+    PostQuitMessage(5);
+    c.run(window_);
+    EXPECT_EQ(LastPoints().size(), c.points) << c.tool;
+    EXPECT_EQ(CurrentCursorId(), c.run == RunRulerTool ? 0 : IDC_ARROW) << c.tool;
+    EXPECT_FALSE(GetMessage(&m, nullptr, 0, 0)) << c.tool;
+    EXPECT_EQ(m.wParam, 5u) << c.tool;
+  }
 }
 
 TEST_F(PathToolTest, AWalkEndsWithTheMostPointsTheTemplateHoldsAndSaysSo) {

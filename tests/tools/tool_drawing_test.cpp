@@ -154,4 +154,23 @@ TEST_F(ToolDrawingTest, TheCurvedStielShowsItsPreviewFromTheSecondPointAndFollow
   EXPECT_GT(Differences(seen[3], seen[2]), 50);     // and after the mouse
 }
 
+TEST_F(ToolDrawingTest, ARailOfASinglePointIsNotDrawnFromTheSamplesOfAnEarlierCurve) {
+  PaintBackground();
+  const std::vector<uint32_t> background = CaptureSurface(window_).pixels;
+  for (int i = 0; i < 6; ++i) SetRecPoint(gNewObject, 0, i, 400 + 200 * (i / 2), 400 + 300 * (i % 2));
+  HDC dc = GetDC(window_);
+  SetROP2(dc, R2_NOTXORPEN);
+  const int left = PreviewLeftRailCurve(4, dc, 0);
+  EXPECT_GT(left, 10);
+  EXPECT_GT(PreviewRightRailCurve(5, dc, left), 10);
+  const std::vector<uint32_t> both = CaptureSurface(window_).pixels;
+  EXPECT_EQ(PreviewLeftRailCurve(0, dc, 0), 0);  // one control point each: nothing drawn
+  EXPECT_EQ(PreviewRightRailCurve(1, dc, left), 0);
+  EXPECT_EQ(Differences(CaptureSurface(window_).pixels, both), 0);
+  DrawCurveSideB(left, dc);  // side B kept the left rail while the right one was sampled
+  DrawCurveSideA(gCurvePointCount, dc);
+  ReleaseDC(window_, dc);
+  EXPECT_EQ(Differences(CaptureSurface(window_).pixels, background), 0);
+}
+
 }  // namespace
