@@ -14,6 +14,7 @@
 #include "shell/alert_dialog.h"
 #include "shell/command_handler.h"
 #include "shell/design_view.h"
+#include "shell/file_dialogs.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
 #include "shell/panel_commands.h"
@@ -193,7 +194,10 @@ int CommandIdOf(WPARAM wParam) {
 void OnOwnCommand(HWND hwnd, const PanelCommand& c) {
   int id = CommandIdOf(c.wParam);
   switch (id) {
-    case CMD_IMPORT_STITCH_FILE: HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance); break;
+    case CMD_IMPORT_STITCH_FILE:
+      ImportStitchFileCommand(hwnd, gInstance);
+      HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance);
+      break;
     case CMD_QUIT: PostQuitMessage(0); break;
     case CMD_COLOUR_SEQUENCE: ShowColourSequence(hwnd); break;
     case CMD_MOVE_PART:

@@ -374,4 +374,51 @@ TEST_F(SaveCommandsTest, TheColourSequenceOpensTheSequenceDialog) {
   EXPECT_NE(GetClassLongPtr(gMainWindow, GCLP_HBRBACKGROUND), reinterpret_cast<ULONG_PTR>(GetStockObject(WHITE_BRUSH)));
 }
 
+TEST_F(SaveCommandsTest, TheMotifListsExternalEntryImportsASavedStitchFileIntoTheMotifPosition) {
+  StartWithInitials();
+  std::string path = Path("ABC.dst");
+  SaveAsDst(path);
+  HWND motifs = gControls[CTL_MOTIF_COMBO];
+  const int external = gMotifCount;  // the external-file entry sorts last
+
+  // Cancel in the type dialog changes nothing.
+  ScriptDialog("IDD_IMPORT", {StepClick(IDCANCEL)});
+  PickListEntry(motifs, external);
+  EXPECT_EQ(gImportedMotif, 0);
+  EXPECT_EQ(FindPartBlock(PART_MOTIF), 0);
+
+  ScriptDialog("IDD_IMPORT", {StepClick(IDC_IMPORT_DST), StepClick(IDOK)});
+  ScriptOpenFile(path.c_str());
+  PickListEntry(motifs, external - 1);
+  PickListEntry(motifs, external);
+  EXPECT_EQ(gImportedMotif, 1);
+  EXPECT_EQ(gLayoutTarget, LAYOUT_IMPORTED);
+  EXPECT_EQ(FindPartBlock(PART_MOTIF), 1);
+  EXPECT_EQ(FindPartBlock(PART_MONO_NAME), 2);
+
+  // In the all-layers view the entry's posted command is dropped.
+  ClickAndPump(gAllLayersButton);
+  PickListEntry(motifs, external - 1);
+  PickListEntry(motifs, external);
+  EXPECT_EQ(DialogCount("IDD_IMPORT"), 2);
+}
+
+TEST_F(SaveCommandsTest, AMachineFileLargerThanItsBufferIsReportedAndNotWritten) {
+  StartWithInitials();
+  SetFocus(gMainWindow);  // no field left afterwards: no layout re-densities the satin
+  PumpProgram();
+  // A satin two metres wide: each of its stitches is split into some 165 records.
+  AddObject(OBJ_SATIN, {{0, 0}, {0, 20000}, {30000, 0}, {30000, 20000}});
+  SetRecWord(gDesign, gLastObjectOffset, REC_DENSITY, 60);
+  std::string path = Path("huge.dst");
+  ScriptDialog("IDD_FORMATQUERRY", {StepClick(IDC_FORMAT_OK)});
+  ScriptDialog("IDD_SIZINGDESIGN", {StepClick(IDC_SIZE_OK)});
+  ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});
+  ClickAndPump(gControls[CTL_SAVE_BUTTON]);
+  EXPECT_EQ(gAlertNumber, ALERT_MACHINE_FILE_FULL);
+  EXPECT_EQ(DialogCount("save"), 0);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  EXPECT_EQ(gOutputFormat, FMT_DST);
+}
+
 }  // namespace
