@@ -1,6 +1,7 @@
 // Little-endian accessors for byte layouts held in buffers (records, headers, file images).
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 inline uint16_t GetU16(const uint8_t* b, uint32_t off) {
   return static_cast<uint16_t>(b[off] | (b[off + 1] << 8));
@@ -24,3 +25,16 @@ inline void PutU32(uint8_t* b, uint32_t off, uint32_t v) {
   b[off + 3] = static_cast<uint8_t>(v >> 24);
 }
 inline void PutI32(uint8_t* b, uint32_t off, int32_t v) { PutU32(b, off, static_cast<uint32_t>(v)); }
+
+// 32-bit IEEE floats stored by their little-endian bit pattern.
+inline float GetF32(const uint8_t* b, uint32_t off) {
+  uint32_t bits = GetU32(b, off);
+  float v;
+  std::memcpy(&v, &bits, sizeof v);
+  return v;
+}
+inline void PutF32(uint8_t* b, uint32_t off, float v) {
+  uint32_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  PutU32(b, off, bits);
+}

@@ -23,6 +23,7 @@ uint8_t* gStitchFileBuffer;
 uint8_t* gWorkBuffer;
 uint8_t* gStyleBuffer;
 uint32_t gStyleBufferSize;
+uint8_t* gStyleRecordBlock;
 
 uint8_t* gDesign;
 uint32_t gDesignSize;
@@ -83,7 +84,7 @@ void AllocateCoreBlocks() {
   gStitchList = AllocBlock<StitchPoint>(STITCH_LIST_BYTES);
   gStitchFileBuffer = AllocBlock<uint8_t>(STITCH_FILE_BUFFER_SIZE);
   gWorkBuffer = AllocBlock<uint8_t>(WORK_BUFFER_SIZE);
-  gStyleBuffer = AllocBlock<uint8_t>(STYLE_RECORD_SIZE);
+  gStyleRecordBlock = gStyleBuffer = AllocBlock<uint8_t>(STYLE_RECORD_SIZE);
   gStyleBufferSize = gStyleBuffer ? STYLE_RECORD_SIZE : 0;
   gDesign = gLayerBuffers[0];
   gDesignSize = gDesign ? DESIGN_BUFFER_SIZE : 0;
@@ -96,9 +97,11 @@ void FreeCoreBlocks() {
     FreeFixedBlock(buffer);
     buffer = nullptr;
   }
-  void* blocks[] = {gLaceLibrary, gCatalogue, gStitchList, gStitchFileBuffer, gWorkBuffer, gStyleBuffer};
+  // The lettering blocks went first: gStyleBuffer is back on the start-up style block.
+  void* blocks[] = {gLaceLibrary, gCatalogue, gStitchList, gStitchFileBuffer, gWorkBuffer, gStyleRecordBlock};
   for (void* block : blocks) FreeFixedBlock(block);
   gMergedDesign = gLaceLibrary = gCatalogue = gStitchFileBuffer = gWorkBuffer = gStyleBuffer = nullptr;
+  gStyleRecordBlock = nullptr;
   gStyleBufferSize = 0;
   gStitchList = nullptr;
   gDesign = nullptr;

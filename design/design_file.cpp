@@ -45,6 +45,7 @@ bool PackDesignForFile() {
   PutU16(gDesignHeader, DH_RESERVED104, 0);
   std::memcpy(gDesign, gDesignHeader, 96);
   std::memcpy(gDesign + DH_TAG, gDesignHeader + DH_TAG, 7);
+  gDesign[DH_VERSION + 1] = 0;  // the pad byte: the same bytes for the same design
   std::memcpy(gDesign + DH_RESERVED104, gDesignHeader + DH_RESERVED104, DH_UNITS - DH_RESERVED104);
   PutU16(gDesign, DH_UNITS, gUnits);
   std::memcpy(gDesign + DH_HEADER_KIND, gDesignHeader + DH_HEADER_KIND, DH_RESERVED138 - DH_HEADER_KIND);
@@ -52,6 +53,7 @@ bool PackDesignForFile() {
   PutU16(gDesign, DH_SAVE_TIME_HIGH, static_cast<uint16_t>(now >> 16));
   PutU16(gDesign, DH_SAVE_TIME_LOW, static_cast<uint16_t>(now));
   std::memcpy(gDesign + DESIGN_HEADER_BYTES, gWorkBuffer, out);
+  std::memset(gDesign + DESIGN_HEADER_BYTES + out, 0, DESIGN_FILE_TRAILING_BYTES);  // written after the records
   gLastObjectOffset = previous;
   gFreeOffset = out;
   gSelectionFirst = gSelectionLast = 0;
@@ -90,10 +92,14 @@ bool UnpackDesignImage(const uint8_t* image, uint32_t length) {
   p.fillAngle = GetI16(image, DH_SATIN_DENSITY + 12);
   gFillOffset = static_cast<float>(GetI16(image, DH_FILL_OFFSET));
   std::memcpy(gDesignHeader + DH_TAG, image + DH_TAG, 7);
-  if (image[DH_VERSION] == '3' || image[DH_VERSION] == '9') gUnits = GetU16(image, DH_UNITS);
+  // Inches unless the file says metric: a units word of any other value would leave the
+  // units list unable to switch.
+  if (image[DH_VERSION] == '3' || image[DH_VERSION] == '9')
+    gUnits = GetU16(image, DH_UNITS) == UNITS_METRIC ? UNITS_METRIC : UNITS_INCH;
   std::memcpy(gDesignHeader + DH_RESERVED138, image + DH_RESERVED138, DH_SAVE_TIME_LOW - DH_RESERVED138);
 
   const uint8_t* records = image + DESIGN_HEADER_BYTES;
+  std::memset(gWorkBuffer, 0, end);  // gaps between the file's records read as zeros
   uint32_t previous = 0;
   for (uint32_t rec = 0;;) {
     uint32_t bytes = RecSize(records, rec);

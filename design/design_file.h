@@ -5,6 +5,7 @@
 
 constexpr uint32_t DESIGN_HEADER_BYTES = 179;
 constexpr uint32_t DESIGN_HEADER_TEMPLATE_BYTES = 188;
+constexpr uint32_t DESIGN_FILE_TRAILING_BYTES = 3;  // a file is the records + 182 bytes
 
 enum DesignHeaderField : uint32_t {
   DH_COLOURS = 0,

@@ -32,8 +32,11 @@ extern uint8_t* gCatalogue;
 extern StitchPoint* gStitchList;
 extern uint8_t* gStitchFileBuffer;
 extern uint8_t* gWorkBuffer;
+// The block of the style being loaded, saved or applied: the style record block of start-up
+// (gStyleRecordBlock) or a block the style list keeps.
 extern uint8_t* gStyleBuffer;
 extern uint32_t gStyleBufferSize;  // bytes of the block gStyleBuffer points to
+extern uint8_t* gStyleRecordBlock;  // the one-record style block allocated at start-up
 
 // ---- Current list ------------------------------------------------------------------
 extern uint8_t* gDesign;        // the list every operation works on

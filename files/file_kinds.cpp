@@ -128,10 +128,18 @@ bool StyleNameIsSafe(const char* name) {
   return true;
 }
 
-// Styles folder + gStyleName + ".sty" into gFilePath; empty when the name is not safe.
+// Styles folder + gStyleName + ".sty" into gFilePath; empty when the name is not safe or
+// there is no styles folder (the name alone would land in the working folder).
 static void PresetStylePath() {
   gFilePath[0] = '\0';
-  if (StyleNameIsSafe(gStyleName)) JoinPath(gFilePath, PATH_CAPACITY, gStylesFolder, gStyleName, ".sty");
+  if (StyleNameIsSafe(gStyleName) && gStylesFolder[0] != '\0')
+    JoinPath(gFilePath, PATH_CAPACITY, gStylesFolder, gStyleName, ".sty");
+}
+
+void ReportDamagedStyleFile(WindowHandle hwnd, const char* path) {
+  char text[PATH_CAPACITY + 96];
+  std::snprintf(text, sizeof text, "%s >>>  is not a complete style file and has not been loaded", path);
+  ShowMessageBox(hwnd, text, "Style Loading", MSGBOX_OK);
 }
 
 static void SetExportFilters() {
@@ -467,6 +475,11 @@ int LoadFileOfKind(WindowHandle hwnd, const char* path, uint16_t kind) {
     case KIND_RAW: buffer = gWorkBuffer, capacity = WORK_BUFFER_SIZE; break;
     case KIND_STYLE: buffer = gStyleBuffer, capacity = gStyleBufferSize; break;
     case KIND_STYLE_LOAD: {
+      // Every style file holds at least one record; none is longer than a record per slot.
+      if (length < STYLE_RECORD_SIZE || length > STYLE_FILE_MAX_BYTES) {
+        ReportDamagedStyleFile(hwnd, path);
+        return 0;
+      }
       uint8_t* block = static_cast<uint8_t*>(AllocFixedBlock(length));
       if (block == nullptr) return 0;
       if (ReadWholeFile(path, block, length) != static_cast<int64_t>(length)) {

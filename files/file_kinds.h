@@ -29,6 +29,8 @@ uint32_t StitchExportLength();
 // True when `name` can stand as a style file name: not empty, no separator, no "..", no
 // ':' and short enough for gStyleName.
 bool StyleNameIsSafe(const char* name);
+// The message of a style file that is refused: too short, too long or incomplete.
+void ReportDamagedStyleFile(WindowHandle hwnd, const char* path);
 
 // Start-up: gProgramFolder from the running program's folder; the styles folder built and
 // created; the lace library read from the product folder into gLaceLibrary (alert 19 and

@@ -67,6 +67,7 @@ constexpr uint32_t ALPHABET_BLOCK_EXTRA = 141;   // record block = file length +
 constexpr uint32_t MOTIF_BLOCK_EXTRA = 4096;     // record block = file length + 4,096
 constexpr uint32_t LACE_BLOCK_BYTES = 28400;
 constexpr uint32_t STYLE_FILE_HEADER_BYTES = 289;
+constexpr uint32_t STYLE_FILE_MAX_BYTES = STYLE_FILE_HEADER_BYTES + 380 * 49;  // a record for every slot
 constexpr int FLOPPY_NAME_COUNT = 35;
 constexpr int FLOPPY_NAME_CHARS = 15;
 constexpr int STYLE_NAME_CHARS = 30;

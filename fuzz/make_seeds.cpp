@@ -1,6 +1,7 @@
-// Writes the seed inputs of the fuzz targets: small sound alphabet, motif and design images,
-// and the machine files every encoder makes of one small design.
+// Writes the seed inputs of the fuzz targets: small sound alphabet, motif, design and style
+// images, and the machine files every encoder makes of one small design.
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "design/core_state.h"
@@ -11,6 +12,9 @@
 #include "design/stitch_params.h"
 #include "files/export.h"
 #include "files/file_kinds.h"
+#include "files/files_globals.h"
+#include "lettering/lettering_globals.h"
+#include "lettering/style_files.h"
 #include "tests/support/glyph_fixture.h"
 
 int main(int argc, char** argv) {
@@ -79,6 +83,17 @@ int main(int argc, char** argv) {
     if (seed.formatByte >= 0) file.insert(file.begin(), static_cast<uint8_t>(seed.formatByte));
     WriteBytes(out + seed.path, file);
   }
+  // Styles as the program saves them, one of one layer and one of every layer.
+  std::filesystem::create_directories(out + "/style");
+  std::snprintf(gStylesFolder, sizeof gStylesFolder, "%s/style/", out.c_str());
+  std::snprintf(gLetteringText, sizeof gLetteringText, "%s", "AB");
+  std::snprintf(gLetteringSlots[2].text, sizeof gLetteringSlots[2].text, "%s", "Anna");
+  std::snprintf(gLetteringSlots[2].alphabetText, sizeof gLetteringSlots[2].alphabetText, "%s", "Missing Font");
+  gLetteringSlots[2].letteringMode = LETTERING_NAMES;
+  std::snprintf(gStyleName, sizeof gStyleName, "%s", "single");
+  SaveSingleLayerStyle(nullptr);
+  std::snprintf(gStyleName, sizeof gStyleName, "%s", "multi");
+  SaveMultiLayerStyle(nullptr);
   FreeCoreBlocks();
   return 0;
 }

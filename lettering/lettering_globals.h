@@ -158,7 +158,9 @@ enum LetteringPanelControl : int {
   PANEL_ALPHABET_LIST = 34,
   PANEL_MOTIF_LIST = 35,
   PANEL_MOTIF_VARIANT_LIST = 36,
+  PANEL_STYLE_LIST = 37,
   PANEL_LETTER_SIZE = 39,
+  PANEL_GRID_SIZE = 41,
   PANEL_BOLDNESS = 43,
   PANEL_LETTER_WIDTH = 45,
   PANEL_KERNING = 47,
@@ -320,3 +322,56 @@ extern int16_t gEffectBlockNumber;   // marker of the block just laid out
 extern uint16_t gLayoutOutOfRange;
 
 void SetStyleStartupDefaults();
+
+// ---- Saved styles ------------------------------------------------------------------
+// StyleRecord: the 380-byte saved arrangement, byte offsets of its fields (little-endian).
+enum StyleRecordField : uint32_t {
+  SR_STYLE_ID = 0,
+  SR_ALPHABET_INDEX = 2,       // list index when saved (0 in multi-layer records; not read back)
+  SR_ALPHABET_NAME = 4,        // char[30]: the alphabet list's text
+  SR_MOTIF_INDEX = 34,
+  SR_MOTIF_NAME = 36,          // char[30]: the motif list's text
+  SR_LAYOUT_TARGET = 66,       // LayoutTarget; LAYOUT_NAMES in names mode
+  SR_LETTER_SIZE = 68,
+  SR_STITCH_SELECTOR = 70,
+  SR_BOLDNESS = 72,
+  SR_LETTER_WIDTH = 74,
+  SR_KERNING = 76,             // i16
+  SR_DENSITY_PERCENT = 78,
+  SR_MOTIF_VARIANT_LETTER = 80,  // 'A' the first picture, '@' none
+  SR_MOTIF_SIZE = 82,          // applied less STYLE_MOTIF_SIZE_OFFSET
+  SR_MOTIF_WIDTH = 84,
+  SR_ENVELOPE_EFFECT = 86,
+  SR_ARC_RADIUS = 88,
+  SR_TOP_ARC_RADIUS = 90,
+  SR_BOTTOM_ARC_RADIUS = 92,
+  SR_LETTER_NUDGE = 94,        // i16[6]: letter 1 y, x, letter 2 y, x, letter 3 y, x
+  SR_PART_NUDGE = 106,         // i16[6]: part 1 y, x, part 2 y, x, part 3 y, x
+  SR_TEXT = 118,               // char[100]
+  SR_RESERVED = 218,           // 150 zero bytes
+  SR_TRANSFORM_FLAGS = 368,    // i32, gPartTransformFlags sign-extended
+  SR_ROTATION_ANGLE = 372,     // f32, degrees
+  SR_LETTERING_MODE = 376,     // LetteringMode
+  SR_RESERVED2 = 378,
+};
+constexpr int STYLE_RECORD_NAME_CHARS = 30;   // bytes of a name field (29 characters and a zero)
+constexpr int STYLE_RECORD_TEXT_CHARS = 100;  // bytes of the text field
+constexpr uint16_t STYLE_MOTIF_SIZE_OFFSET = 5;
+
+// A multi-layer style file: a 289-byte header holding "STYLEML" at 88..94 (every other even
+// byte below 279 random 0..238, odd bytes 0), then one record per layer.
+constexpr uint32_t STYLE_MULTI_TAG_OFFSET = 88;
+extern const char kStyleMultiLayerTag[];      // "STYLEML"
+constexpr uint32_t STYLE_RANDOM_BYTES_END = 279;
+
+// The style list of the panel: entry 0 is the blank entry, entries 1.. the loaded styles in
+// list order, each with its block; gStyleCount counts the entries (styles + 1).
+constexpr int STYLE_LIST_CAPACITY = 150;
+extern const char kStyleListBlank[];          // the blank first entry
+extern uint8_t* gStyleRecords[STYLE_LIST_CAPACITY];
+extern uint32_t gStyleRecordSizes[STYLE_LIST_CAPACITY];
+extern char gStyleNames[STYLE_LIST_CAPACITY][CATALOGUE_NAME_CHARS];
+extern uint16_t gStyleCount;
+// The selection of the style dialog's list (0-based), STYLE_DIALOG_NONE when none or cancelled.
+constexpr uint16_t STYLE_DIALOG_NONE = 0xFFFF;
+extern uint16_t gStyleDialogResult;

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int FIRST_SLOT = 1;
 constexpr int LAST_SLOT = 49;
-constexpr uint32_t STYLE_ALPHABET_INDEX = 2;  // StyleRecord.alphabetIndex
-constexpr uint32_t STYLE_MOTIF_INDEX = 34;    // StyleRecord.motifIndex
 constexpr int INITIAL_FIELD_ROOM = 2;    // characters an initials field holds
 
 bool IsSlot(int slot) { return slot >= FIRST_SLOT && slot <= LAST_SLOT; }
@@ -29,18 +27,6 @@ void PutStyleIndex(uint32_t offset, int index) {
     PutU16(gStyleBuffer, offset, static_cast<uint16_t>(index < 0 ? 0 : index));
 }
 
-// Copies at most `maxChars` characters of `src` into `dst` of `size` bytes, terminated.
-void CopyText(char* dst, int size, const char* src, int maxChars) {
-  int n = 0;
-  int room = maxChars < size - 1 ? maxChars : size - 1;
-  if (src != nullptr)
-    while (n < room && src[n] != '\0') {
-      dst[n] = src[n];
-      ++n;
-    }
-  std::memset(dst + n, 0, static_cast<size_t>(size - n));
-}
-
 // The list entry whose record block is `records`, or -1.
 int ListIndexOf(uint8_t* const* blocks, int count, const uint8_t* records) {
   if (records == nullptr) return -1;
@@ -48,19 +34,6 @@ int ListIndexOf(uint8_t* const* blocks, int count, const uint8_t* records) {
     if (blocks[i] == records) return i;
   return -1;
 }
-
-int CurrentAlphabetIndex() {
-  int i = ListIndexOf(gAlphabetRecordBuffers, gAlphabetCount, gAlphabetRecords);
-  return i >= 0 ? i : gAlphabetSelection;
-}
-
-int CurrentMotifIndex() {
-  int i = ListIndexOf(gMotifRecordBuffers, gMotifCount, gMotifRecords);
-  return i >= 0 ? i : gMotifSelection;
-}
-
-const char* AlphabetListText(int i) { return i >= 0 && i < gAlphabetCount ? gAlphabetNames[i] : ""; }
-const char* MotifListText(int i) { return i >= 0 && i < gMotifListCount ? gMotifNames[i] : ""; }
 
 // The u16 words, pointers and nudges of the live lettering.
 void SaveLiveValues(LetteringSlot* s) {
@@ -114,26 +87,11 @@ void SaveThreads(int slot, const ColorRef* colours, const uint16_t* numbers) {
   }
 }
 
-// "%#1.2f" of a size in 1/100 inch, in the current unit.
-void ShowSize(int control, uint16_t size) {
-  char text[32];
-  double value = size / 100.0;
-  if (gUnits == UNITS_METRIC) value *= 25.4;
-  std::snprintf(text, sizeof text, "%#1.2f", value);
-  SetPanelText(control, text);
-}
-
-void ShowNumber(int control, int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%3d", value);
-  SetPanelText(control, text);
-}
-
 // The initials fields from the text: each takes the run of '<', '>' and '^' before a character
 // and that character, as far as the field's two characters go. A text in monogram order holds
 // the first, third and second initial: the fields show them as they were typed, so that
 // reading the fields in monogram order gives the same text again.
-void ShowInitials(const char* text, uint16_t order) {
+void ShowInitialsInPanel(const char* text, uint16_t order) {
   const int typedFields[3] = {PANEL_LETTER1, PANEL_LETTER2, PANEL_LETTER3};
   const int monogramFields[3] = {PANEL_LETTER1, PANEL_LETTER3, PANEL_LETTER2};
   const int* fields = order == ORDER_MONOGRAM ? monogramFields : typedFields;
@@ -145,13 +103,64 @@ void ShowInitials(const char* text, uint16_t order) {
     int length = i - start;
     int from = length > INITIAL_FIELD_ROOM ? i - INITIAL_FIELD_ROOM : start;  // the character and what is nearest it
     char field[INITIAL_FIELD_ROOM + 1];
-    CopyText(field, sizeof field, text + from, i - from);
+    CopyBoundedText(field, sizeof field, text + from, i - from);
     SetPanelText(fields[k], field);
   }
 }
 
-// The motif picture list: " None", then one entry per picture of the chosen motif.
-void ShowMotifVariants(int motifIndex) {
+}  // namespace
+
+void CopyBoundedText(char* dst, int size, const char* src, int maxChars) {
+  int n = 0;
+  int room = maxChars < size - 1 ? maxChars : size - 1;
+  if (src != nullptr)
+    while (n < room && src[n] != '\0') {
+      dst[n] = src[n];
+      ++n;
+    }
+  std::memset(dst + n, 0, static_cast<size_t>(size - n));
+}
+
+int CurrentAlphabetListIndex() {
+  int i = ListIndexOf(gAlphabetRecordBuffers, gAlphabetCount, gAlphabetRecords);
+  return i >= 0 ? i : gAlphabetSelection;
+}
+
+int CurrentMotifListIndex() {
+  int i = ListIndexOf(gMotifRecordBuffers, gMotifCount, gMotifRecords);
+  return i >= 0 ? i : gMotifSelection;
+}
+
+const char* AlphabetListText(int i) { return i >= 0 && i < gAlphabetCount ? gAlphabetNames[i] : ""; }
+const char* MotifListText(int i) { return i >= 0 && i < gMotifListCount ? gMotifNames[i] : ""; }
+
+void ShowSizeInPanel(int control, double inches) {
+  char text[32];
+  double value = inches;
+  if (gUnits == UNITS_METRIC) value *= 25.4;
+  std::snprintf(text, sizeof text, "%#1.2f", value);
+  SetPanelText(control, text);
+}
+
+void ShowNumberInPanel(int control, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%3d", value);
+  SetPanelText(control, text);
+}
+
+void ShowLetteringTextInPanel(uint16_t order) {
+  if (gLetteringMode == LETTERING_NAMES) {
+    SetPanelText(PANEL_NAMES, gLetteringText);
+    SetPanelCheck(PANEL_NAMES_RADIO, 1);
+    SetPanelCheck(PANEL_INITIALS_RADIO, 0);
+  } else {
+    ShowInitialsInPanel(gLetteringText, order);
+    SetPanelCheck(PANEL_INITIALS_RADIO, 1);
+    SetPanelCheck(PANEL_NAMES_RADIO, 0);
+  }
+}
+
+void ShowMotifVariantList(int motifIndex) {
   ClearPanelList(PANEL_MOTIF_VARIANT_LIST);
   AddPanelListEntry(PANEL_MOTIF_VARIANT_LIST, " None");
   int count = gMotifHeader != nullptr ? GetU16(gMotifHeader, GH_VARIANT_COUNT) : 0;
@@ -172,7 +181,13 @@ void ShowMotifVariants(int motifIndex) {
   SelectPanelListEntry(PANEL_MOTIF_VARIANT_LIST, selected >= 1 && selected <= count ? selected : 0);
 }
 
-}  // namespace
+void CaptureLiveLettering(LetteringSlot* s) {
+  SaveLiveValues(s);
+  CopyBoundedText(s->text, sizeof s->text, gLetteringText, SLOT_TEXT_CHARS - 1);
+  std::memset(s->variantLetter, 0, sizeof s->variantLetter);
+  s->variantLetter[0] = gMotifVariantLetter;
+  s->rotationAngle = gRotationAngle;
+}
 
 void ClearLetterNudges() { std::memset(gLetterNudge, 0, sizeof gLetterNudge); }
 
@@ -199,7 +214,7 @@ void InitialiseSlots() {
     s.underlayOn = 0;
     s.partTransformFlags = 0;
     std::memset(s.letterNudge, 0, sizeof s.letterNudge);
-    CopyText(s.text, sizeof s.text, gLetteringText, SLOT_TEXT_CHARS - 1);
+    CopyBoundedText(s.text, sizeof s.text, gLetteringText, SLOT_TEXT_CHARS - 1);
     std::memset(s.variantLetter, 0, sizeof s.variantLetter);
     s.rotationAngle = 0.0f;
     SaveColourCounts(n);
@@ -214,12 +229,12 @@ void InitialiseSlots() {
 }
 
 void FillSlotDefaults() {
-  int alphabet = CurrentAlphabetIndex();
-  PutStyleIndex(STYLE_ALPHABET_INDEX, alphabet);
+  int alphabet = CurrentAlphabetListIndex();
+  PutStyleIndex(SR_ALPHABET_INDEX, alphabet);
   for (int n = 2; n <= LAST_SLOT; ++n) {
     LetteringSlot& s = gLetteringSlots[n];
     SaveLiveValues(&s);
-    CopyText(s.alphabetText, sizeof s.alphabetText, AlphabetListText(alphabet), SLOT_LIST_TEXT_CHARS - 1);
+    CopyBoundedText(s.alphabetText, sizeof s.alphabetText, AlphabetListText(alphabet), SLOT_LIST_TEXT_CHARS - 1);
     SaveColourCounts(n);
     SaveThreads(n, gThreadColours, gThreadNumbers);
   }
@@ -232,20 +247,16 @@ void SaveCurrentIntoSlot(WindowHandle, int slot) {
     FillSlotDefaults();
   }
   LetteringSlot& s = gLetteringSlots[slot];
-  SaveLiveValues(&s);
-  CopyText(s.text, sizeof s.text, gLetteringText, SLOT_TEXT_CHARS - 1);
-  std::memset(s.variantLetter, 0, sizeof s.variantLetter);
-  s.variantLetter[0] = gMotifVariantLetter;
-  s.rotationAngle = gRotationAngle;
+  CaptureLiveLettering(&s);
   SaveColourCounts(slot);
   SaveThreads(slot, gThreadColours, gThreadNumbers);
 
-  int alphabet = CurrentAlphabetIndex();
-  int motif = CurrentMotifIndex();
-  PutStyleIndex(STYLE_ALPHABET_INDEX, alphabet);
-  PutStyleIndex(STYLE_MOTIF_INDEX, motif);
-  CopyText(s.alphabetText, sizeof s.alphabetText, AlphabetListText(alphabet), SLOT_LIST_TEXT_CHARS - 1);
-  CopyText(s.motifText, sizeof s.motifText, MotifListText(motif), SLOT_LIST_TEXT_CHARS - 1);
+  int alphabet = CurrentAlphabetListIndex();
+  int motif = CurrentMotifListIndex();
+  PutStyleIndex(SR_ALPHABET_INDEX, alphabet);
+  PutStyleIndex(SR_MOTIF_INDEX, motif);
+  CopyBoundedText(s.alphabetText, sizeof s.alphabetText, AlphabetListText(alphabet), SLOT_LIST_TEXT_CHARS - 1);
+  CopyBoundedText(s.motifText, sizeof s.motifText, MotifListText(motif), SLOT_LIST_TEXT_CHARS - 1);
 }
 
 void ShowSlotInPanel(WindowHandle, int slot) {
@@ -277,13 +288,13 @@ void ShowSlotInPanel(WindowHandle, int slot) {
   gMotifSize = s.motifSize;
   gMotifWidth = s.motifWidth;
   gMotifBaseSize = s.motifBaseSize;
-  ShowSize(PANEL_LETTER_SIZE, gLetterSize);
-  ShowSize(PANEL_MOTIF_SIZE, gMotifSize);
-  ShowNumber(PANEL_BOLDNESS, gBoldness);
-  ShowNumber(PANEL_LETTER_WIDTH, gLetterWidth);
-  ShowNumber(PANEL_KERNING, gKerning);
-  ShowNumber(PANEL_DENSITY_PERCENT, gDensityPercent);
-  ShowNumber(PANEL_MOTIF_WIDTH, gMotifWidth);
+  ShowSizeInPanel(PANEL_LETTER_SIZE, gLetterSize / 100.0);
+  ShowSizeInPanel(PANEL_MOTIF_SIZE, gMotifSize / 100.0);
+  ShowNumberInPanel(PANEL_BOLDNESS, gBoldness);
+  ShowNumberInPanel(PANEL_LETTER_WIDTH, gLetterWidth);
+  ShowNumberInPanel(PANEL_KERNING, gKerning);
+  ShowNumberInPanel(PANEL_DENSITY_PERCENT, gDensityPercent);
+  ShowNumberInPanel(PANEL_MOTIF_WIDTH, gMotifWidth);
 
   // The alphabet list shows the glyph source (the alphabet when the last layout was a motif).
   int alphabet = ListIndexOf(gAlphabetRecordBuffers, gAlphabetCount, gGlyphRecords);
@@ -297,21 +308,13 @@ void ShowSlotInPanel(WindowHandle, int slot) {
   if (motif >= 0) {
     gMotifSelection = static_cast<int16_t>(motif);
     SelectPanelListEntry(PANEL_MOTIF_LIST, motif);
-    CopyText(gDesignName, sizeof gDesignName, MotifListText(motif), 3);
+    CopyBoundedText(gDesignName, sizeof gDesignName, MotifListText(motif), 3);
   }
   gMotifVariantLetter = s.variantLetter[0];
-  ShowMotifVariants(motif);
+  ShowMotifVariantList(motif);
 
-  CopyText(gLetteringText, sizeof gLetteringText, s.text, SLOT_TEXT_CHARS - 1);
-  if (gLetteringMode == LETTERING_NAMES) {
-    SetPanelText(PANEL_NAMES, gLetteringText);
-    SetPanelCheck(PANEL_NAMES_RADIO, 1);
-    SetPanelCheck(PANEL_INITIALS_RADIO, 0);
-  } else {
-    ShowInitials(gLetteringText, s.letterOrder);
-    SetPanelCheck(PANEL_INITIALS_RADIO, 1);
-    SetPanelCheck(PANEL_NAMES_RADIO, 0);
-  }
+  CopyBoundedText(gLetteringText, sizeof gLetteringText, s.text, SLOT_TEXT_CHARS - 1);
+  ShowLetteringTextInPanel(s.letterOrder);
 
   gStyleId = s.styleId;
   gEnvelopeEffect = s.envelopeEffect;

@@ -2,6 +2,7 @@
 // layer's lettering in the panel again, the start-up slots and exchanging two layers.
 #pragma once
 
+#include "lettering/lettering_globals.h"
 #include "platform/panel_hooks.h"
 
 // Start-up: layers 1..49 get their start jump and a slot with the first alphabet and motif;
@@ -18,3 +19,28 @@ void SwapSlots(WindowHandle hwnd, int slot, int delta);
 void FillSlotDefaults();
 // The six letter nudges := 0.
 void ClearLetterNudges();
+// The live values of the slot table, the text (100 bytes), the variant letter and the
+// rotation into `slot`; colours and list texts stay as they are.
+void CaptureLiveLettering(LetteringSlot* slot);
+
+// Helpers the slots and the saved styles share.
+// Copies at most `maxChars` characters of `src` into `dst` of `size` bytes, zero-filled after.
+void CopyBoundedText(char* dst, int size, const char* src, int maxChars);
+// The list entry of the current alphabet (motif) block, else the list's selection.
+int CurrentAlphabetListIndex();
+int CurrentMotifListIndex();
+// The list texts; "" outside the lists.
+const char* AlphabetListText(int index);
+const char* MotifListText(int index);
+// A size in inches shown "%#1.2f" in the current unit (millimetres when metric); "%3d".
+void ShowSizeInPanel(int controlId, double inches);
+void ShowNumberInPanel(int controlId, int value);
+// gLetteringText in the panel: the names field in names mode, else split into the three
+// initials fields (each the run of '<', '>' and '^' before a character and that character,
+// as far as a field's two characters go; a text in monogram `order` shown as it was typed);
+// the mode's radio set, the other cleared.
+void ShowLetteringTextInPanel(uint16_t order);
+// The motif picture list: " None", then one entry per picture of the chosen motif (the
+// letters A, B, ... after a name that starts with '-', else 1, 2, ...); the entry of
+// gMotifVariantLetter is selected, " None" when it names no picture.
+void ShowMotifVariantList(int motifIndex);

@@ -2,6 +2,7 @@
 #include "lettering/lettering_state.h"
 
 #include "lettering/lettering_globals.h"
+#include "lettering/style_files.h"
 #include "platform/sys.h"
 
 uint8_t* gSlotMotifBuffers[SLOT_MOTIF_BLOCK_COUNT];
@@ -16,6 +17,7 @@ uint16_t gDensityPercent;
 
 void FreeLetteringBlocks() {
   FreeCatalogueBlocks();
+  FreeStyleBlocks();
   for (uint8_t*& block : gSlotMotifBuffers) {
     FreeFixedBlock(block);
     block = nullptr;
@@ -34,4 +36,5 @@ void ResetLetteringState() {
   gKerning = 0;
   SetLayoutStartupDefaults();
   SetStyleStartupDefaults();
+  SetSavedStyleStartupDefaults();
 }

@@ -1,5 +1,5 @@
-// The dialog templates of the shell: the numbered alert, the insufficient-memory warning and
-// the save question, in dialog units.
+// The dialog templates of the shell: the numbered alert, the insufficient-memory warning, the
+// save question and the style identification, in dialog units.
 #include "resources/program_resources.h"
 
 #include "platform/platform.h"
@@ -34,6 +34,19 @@ const DialogItemTemplate kSaveQueryItems[] = {
     {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 65, 25, 50, 14, IDC_SAVE_CANCEL},
 };
 
+const DialogItemTemplate kStyleIdItems[] = {
+    {"STATIC", "Select the Existing Style that you wish to change", SS_CENTER, 0, 7, 8, 260, 8, -1},
+    {"STATIC", "Then click Save", SS_CENTER, 0, 7, 20, 260, 8, -1},
+    {"COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 55, 39, 162, 77, IDC_STYLE_LIST},
+    {"STATIC", "-- OR --", SS_CENTER, 0, 7, 58, 260, 8, -1},
+    {"STATIC", "Enter a new Style Name below and click Save", SS_CENTER, 0, 7, 70, 260, 8, -1},
+    {"STATIC", "( Maximum of 30 characters)", SS_CENTER, 0, 7, 81, 260, 8, -1},
+    {"EDIT", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0, 62, 95, 148, 14, IDC_STYLE_NAME},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 14, 116, 50, 14, IDCANCEL},
+    {"BUTTON", "Delete", BS_PUSHBUTTON | WS_TABSTOP, 0, 79, 116, 50, 14, IDC_STYLE_DELETE},
+    {"BUTTON", "Save", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 209, 116, 50, 14, IDOK},
+};
+
 template <size_t N>
 constexpr int Count(const DialogItemTemplate (&)[N]) {
   return static_cast<int>(N);
@@ -46,6 +59,8 @@ const DialogTemplate kShellDialogs[] = {
      Count(kMemoryItems)},
     {"IDD_SAVEQUERRY", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 177, 55, "Save Box", "MS Sans Serif", 8, kSaveQueryItems,
      Count(kSaveQueryItems)},
+    {"IDD_STYLE_ID", 0, kDialogStyle, 0, 150, 75, 274, 146, "Style Identification", "MS Sans Serif", 8, kStyleIdItems,
+     Count(kStyleIdItems)},
 };
 
 }  // namespace

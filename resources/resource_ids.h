@@ -29,6 +29,9 @@ enum DialogControlId : int {
   IDC_SAVE_FILE = 1403,
   IDC_DO_NOT_SAVE = 1404,
   IDC_SAVE_CANCEL = 1413,
+  IDC_STYLE_NAME = 1600,    // the style name edit of IDD_STYLE_ID
+  IDC_STYLE_LIST = 1601,    // its list of the existing styles
+  IDC_STYLE_DELETE = 1602,
 };
 
 // Controls of the colour dialogs.

@@ -17,7 +17,7 @@ mkdir -p "$work"
 
 failed=0
 passed=0
-for target in alphabet motif design_file dst_import byte_pair_import pes_import; do
+for target in alphabet motif design_file dst_import byte_pair_import pes_import style; do
   seeds="$work/seeds/${target%_file}"
   corpus="$work/corpus-$target"
   mkdir -p "$corpus" "$seeds"

@@ -104,7 +104,7 @@ void AddCombos(const PanelContext& c) {
   AddControl(c, CTL_MOTIF_VARIANT_COMBO, "COMBOBOX", kComboStyle, "", 30 * u, p.yM + 3 * u, 13 * u, 200, FONT_SYSTEM);
   gStyleCombo = AddControl(c, CTL_STYLE_COMBO, "COMBOBOX", kComboStyle | CBS_SORT, "", 2 * u, p.yS + 2 * u + 3,
                            42 * u, 200, FONT_SYSTEM);
-  SendMessage(gStyleCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("               "));
+  SendMessage(gStyleCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(kStyleListBlank));
   SendMessage(gStyleCombo, CB_SETCURSEL, 0, 0);
 }
 

@@ -15,6 +15,7 @@
 #include "lettering/catalogue.h"
 #include "lettering/lettering_globals.h"
 #include "lettering/lettering_slots.h"
+#include "lettering/style_files.h"
 #include "platform/platform.h"
 #include "platform/ui_hooks.h"
 #include "resources/program_resources.h"
@@ -24,6 +25,7 @@
 #include "shell/menu_state.h"
 #include "shell/panel.h"
 #include "shell/shell_globals.h"
+#include "shell/style_dialog.h"
 
 const char kMainWindowTitle[] = " Quorvane Plus -- with Extended Features V4.1 R9 ";
 const char kMainWindowClass[] = "Quorv+";
@@ -83,6 +85,12 @@ void LoadCatalogues(HWND window, HINSTANCE) {
   std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
   LoadAlphabetsAndMotifs(window);
   FillCatalogueLists();
+  // The styles folder's styles; the alert tells that some of them could not be listed.
+  if (ListStyles(window) > 0) {
+    gAlertNumber = ALERT_STYLE_LIMIT;
+    RaiseAlert(window);
+  }
+  FillStyleList();
   gAlertDetail = -1;
 }
 

@@ -406,3 +406,33 @@ TEST_F(FileKindTest, AlphabetAndPictureWritesStayInsideTheirBlocks) {
   EXPECT_EQ(ReadBytes(path).size(), 600u);
   EXPECT_EQ(gPicture, nullptr);  // freed after the write
 }
+
+TEST_F(FileKindTest, ADesignFileReadAndSavedAgainIsTheSameFileByteForByte) {
+  BuildDesign();
+  SetFixedSecondsClock(0x0BADF00D);
+  ScriptedUi::dialogAnswers = {Docs() + "first.kvr"};
+  SaveFileOfKind(KIND_DESIGN, nullptr);
+  Bytes first = ReadBytes(Docs() + "first.kvr");
+  ASSERT_EQ(first.size(), ListBytes().size() + 182);
+  // Another design fills the buffer before the file is read back and saved again.
+  std::memset(gDesign, 0x5C, gDesignSize);
+  ScriptedUi::dialogAnswers = {Docs() + "first.kvr"};
+  OpenFileOfKind(KIND_DESIGN, nullptr);
+  ASSERT_EQ(gLoadResult, 1);
+  ScriptedUi::dialogAnswers = {Docs() + "second.kvr"};
+  SaveFileOfKind(KIND_DESIGN, nullptr);
+  SetFixedSecondsClock(-1);
+  EXPECT_EQ(ReadBytes(Docs() + "second.kvr"), first);
+  EXPECT_EQ(first[103], 0);
+  EXPECT_EQ(first[first.size() - 1], 0);
+}
+
+TEST_F(FileKindTest, AStyleWithoutAStylesFolderIsWrittenNowhere) {
+  std::filesystem::path working = std::filesystem::current_path();
+  std::filesystem::current_path(home);
+  gStylesFolder[0] = '\0';
+  std::snprintf(gStyleName, sizeof gStyleName, "Loose");
+  SaveFileOfKind(KIND_STYLE, nullptr);
+  EXPECT_FALSE(std::filesystem::exists(home + "/Loose.sty"));
+  std::filesystem::current_path(working);
+}
