@@ -70,24 +70,34 @@ int NudgeEntry(int k) {
   return k % 2 == 0 ? 7 - 2 * n : 6 - 2 * n;
 }
 
+// The plain u16 words of a record and the slot values they hold.
+struct RecordWord {
+  uint32_t offset;
+  uint16_t LetteringSlot::*value;
+};
+constexpr RecordWord kRecordWords[] = {
+    {SR_STYLE_ID, &LetteringSlot::styleId},
+    {SR_LAYOUT_TARGET, &LetteringSlot::layoutTarget},
+    {SR_LETTER_SIZE, &LetteringSlot::letterSize},
+    {SR_STITCH_SELECTOR, &LetteringSlot::stitchSelector},
+    {SR_BOLDNESS, &LetteringSlot::boldness},
+    {SR_LETTER_WIDTH, &LetteringSlot::letterWidth},
+    {SR_DENSITY_PERCENT, &LetteringSlot::densityPercent},
+    {SR_MOTIF_SIZE, &LetteringSlot::motifSize},
+    {SR_MOTIF_WIDTH, &LetteringSlot::motifWidth},
+    {SR_ENVELOPE_EFFECT, &LetteringSlot::envelopeEffect},
+    {SR_ARC_RADIUS, &LetteringSlot::arcRadius},
+    {SR_TOP_ARC_RADIUS, &LetteringSlot::topArcRadius},
+    {SR_BOTTOM_ARC_RADIUS, &LetteringSlot::bottomArcRadius},
+    {SR_LETTERING_MODE, &LetteringSlot::letteringMode},
+};
+
 // The fields of a record from a slot's values (names and list indexes are the caller's).
 void FillRecord(uint8_t* r, const LetteringSlot& s) {
-  PutU16(r, SR_STYLE_ID, s.styleId);
-  PutU16(r, SR_LAYOUT_TARGET, s.layoutTarget);
-  PutU16(r, SR_LETTER_SIZE, s.letterSize);
-  PutU16(r, SR_STITCH_SELECTOR, s.stitchSelector);
-  PutU16(r, SR_BOLDNESS, s.boldness);
-  PutU16(r, SR_LETTER_WIDTH, s.letterWidth);
+  for (const RecordWord& w : kRecordWords) PutU16(r, w.offset, s.*w.value);
   PutI16(r, SR_KERNING, s.kerning);
-  PutU16(r, SR_DENSITY_PERCENT, s.densityPercent);
   unsigned char variant = static_cast<unsigned char>(s.variantLetter[0]);
   PutU16(r, SR_MOTIF_VARIANT_LETTER, variant == 0 ? MOTIF_NO_VARIANT : variant);
-  PutU16(r, SR_MOTIF_SIZE, s.motifSize);
-  PutU16(r, SR_MOTIF_WIDTH, s.motifWidth);
-  PutU16(r, SR_ENVELOPE_EFFECT, s.envelopeEffect);
-  PutU16(r, SR_ARC_RADIUS, s.arcRadius);
-  PutU16(r, SR_TOP_ARC_RADIUS, s.topArcRadius);
-  PutU16(r, SR_BOTTOM_ARC_RADIUS, s.bottomArcRadius);
   for (int k = 0; k < LETTER_NUDGE_COUNT; ++k) {
     PutI16(r, SR_LETTER_NUDGE + 2u * k, s.letterNudge[NudgeEntry(k)]);
     PutI16(r, SR_PART_NUDGE + 2u * k, s.partNudge[NudgeEntry(k)]);
@@ -95,28 +105,15 @@ void FillRecord(uint8_t* r, const LetteringSlot& s) {
   CopyBoundedText(reinterpret_cast<char*>(r + SR_TEXT), STYLE_RECORD_TEXT_CHARS, s.text, STYLE_RECORD_TEXT_CHARS - 1);
   PutI32(r, SR_TRANSFORM_FLAGS, static_cast<int16_t>(s.partTransformFlags));
   PutF32(r, SR_ROTATION_ANGLE, s.rotationAngle);
-  PutU16(r, SR_LETTERING_MODE, s.letteringMode);
 }
 
 // The fields of a record into a slot's values (names are the caller's). Every value the
 // panel accepts is taken as it stands; an angle that is no number becomes 0.
 void ReadRecord(const uint8_t* r, LetteringSlot* s) {
-  s->styleId = GetU16(r, SR_STYLE_ID);
-  s->layoutTarget = GetU16(r, SR_LAYOUT_TARGET);
-  s->letterSize = GetU16(r, SR_LETTER_SIZE);
-  s->stitchSelector = GetU16(r, SR_STITCH_SELECTOR);
-  s->boldness = GetU16(r, SR_BOLDNESS);
-  s->letterWidth = GetU16(r, SR_LETTER_WIDTH);
+  for (const RecordWord& w : kRecordWords) s->*w.value = GetU16(r, w.offset);
   s->kerning = GetI16(r, SR_KERNING);
-  s->densityPercent = GetU16(r, SR_DENSITY_PERCENT);
   std::memset(s->variantLetter, 0, sizeof s->variantLetter);
   s->variantLetter[0] = static_cast<char>(r[SR_MOTIF_VARIANT_LETTER]);
-  s->motifSize = GetU16(r, SR_MOTIF_SIZE);
-  s->motifWidth = GetU16(r, SR_MOTIF_WIDTH);
-  s->envelopeEffect = GetU16(r, SR_ENVELOPE_EFFECT);
-  s->arcRadius = GetU16(r, SR_ARC_RADIUS);
-  s->topArcRadius = GetU16(r, SR_TOP_ARC_RADIUS);
-  s->bottomArcRadius = GetU16(r, SR_BOTTOM_ARC_RADIUS);
   for (int k = 0; k < LETTER_NUDGE_COUNT; ++k) {
     s->letterNudge[NudgeEntry(k)] = GetI16(r, SR_LETTER_NUDGE + 2u * k);
     s->partNudge[NudgeEntry(k)] = GetI16(r, SR_PART_NUDGE + 2u * k);
@@ -125,7 +122,6 @@ void ReadRecord(const uint8_t* r, LetteringSlot* s) {
   s->partTransformFlags = static_cast<uint16_t>(GetU32(r, SR_TRANSFORM_FLAGS));
   float angle = GetF32(r, SR_ROTATION_ANGLE);
   s->rotationAngle = std::isfinite(angle) ? angle : 0.0f;
-  s->letteringMode = GetU16(r, SR_LETTERING_MODE);
 }
 
 // The first entry among `count` whose text begins with `prefix` (letters in either case), or
@@ -256,6 +252,17 @@ bool WriteStyleFile(WindowHandle hwnd) {
     gStyleRecordSizes[i] = gStyleBufferSize;
     gUnlistedStyleBlock = nullptr;
   }
+  return true;
+}
+
+// A name typed in the style dialog into gStyleName; false, after a message, when it cannot
+// be a style name.
+bool TakeStyleName(WindowHandle hwnd, const char* name) {
+  if (!StyleNameIsSafe(name)) {
+    ShowMessageBox(hwnd, kBadStyleName, kStyleCaption, MSGBOX_OK);
+    return false;
+  }
+  CopyBoundedText(gStyleName, sizeof gStyleName, name, STYLE_NAME_CHARS - 1);
   return true;
 }
 
@@ -461,22 +468,14 @@ void SaveMultiLayerStyle(WindowHandle hwnd) {
 }
 
 bool SaveStyleNamed(WindowHandle hwnd, const char* name) {
-  if (!StyleNameIsSafe(name)) {
-    ShowMessageBox(hwnd, kBadStyleName, kStyleCaption, MSGBOX_OK);
-    return false;
-  }
-  CopyBoundedText(gStyleName, sizeof gStyleName, name, STYLE_NAME_CHARS - 1);
+  if (!TakeStyleName(hwnd, name)) return false;
   SaveCurrentIntoSlot(hwnd, gCurrentLayer);
   SaveMultiLayerStyle(hwnd);
   return true;
 }
 
 int DeleteStyle(WindowHandle hwnd, const char* name) {
-  if (!StyleNameIsSafe(name)) {
-    ShowMessageBox(hwnd, kBadStyleName, kStyleCaption, MSGBOX_OK);
-    return STYLE_NAME_REFUSED;
-  }
-  CopyBoundedText(gStyleName, sizeof gStyleName, name, STYLE_NAME_CHARS - 1);
+  if (!TakeStyleName(hwnd, name)) return STYLE_NAME_REFUSED;
   SaveFileOfKind(KIND_STYLE_DELETE, hwnd);
   if (gFilePath[0] == '\0') return STYLE_NOT_DELETED;  // no styles folder
   if (GetFileLength(gFilePath) >= 0) {  // still there: the list keeps it too

@@ -285,12 +285,16 @@ TEST_F(StyleFilesTest, TheFilesHoldEveryFieldWhereOtherReadersLookForIt) {
   EXPECT_STREQ(reinterpret_cast<const char*>(multi.data() + 289 + 380 + SR_TEXT), "Second");
 }
 
+void PutNames(uint8_t* record, const char* alphabet, const char* motif) {
+  std::snprintf(reinterpret_cast<char*>(record + SR_ALPHABET_NAME), 30, "%s", alphabet);
+  std::snprintf(reinterpret_cast<char*>(record + SR_MOTIF_NAME), 30, "%s", motif);
+}
+
 // A single-layer style file: one record, as saved with "Serif Block" and "-Crest".
 Bytes StyleRecordFile(const std::function<void(uint8_t*)>& edit) {
   Bytes file(kFileBytes, 0);
   uint8_t* r = file.data();
-  std::snprintf(reinterpret_cast<char*>(r + SR_ALPHABET_NAME), 30, "%s", "Serif Block");
-  std::snprintf(reinterpret_cast<char*>(r + SR_MOTIF_NAME), 30, "%s", "-Crest");
+  PutNames(r, "Serif Block", "-Crest");
   PutU16(r, SR_LAYOUT_TARGET, LAYOUT_TEXT);
   PutU16(r, SR_LETTERING_MODE, LETTERING_INITIALS);
   PutU16(r, SR_LETTER_SIZE, 120);
@@ -373,10 +377,7 @@ TEST_F(StyleFilesTest, ASingleLayerRecordSetsTheLiveLetteringAndThePanel) {
          EXPECT_EQ(gMotifBaseSize, 150);
        }},
       {"names matched by their beginning, letters in either case",
-       [](uint8_t* r) {
-         std::snprintf(reinterpret_cast<char*>(r + SR_ALPHABET_NAME), 30, "%s", "serif");
-         std::snprintf(reinterpret_cast<char*>(r + SR_MOTIF_NAME), 30, "%s", "FRA");
-       },
+       [](uint8_t* r) { PutNames(r, "serif", "FRA"); },
        [] {},
        [] {
          EXPECT_EQ(gAlphabetRecords, gAlphabetRecordBuffers[1]);
@@ -385,10 +386,7 @@ TEST_F(StyleFilesTest, ASingleLayerRecordSetsTheLiveLetteringAndThePanel) {
          EXPECT_EQ(PanelLog::selections[PANEL_MOTIF_LIST], 1);
        }},
       {"missing, empty or external names keep the current ones silently",
-       [](uint8_t* r) {
-         std::snprintf(reinterpret_cast<char*>(r + SR_ALPHABET_NAME), 30, "%s", "Gothic");
-         std::snprintf(reinterpret_cast<char*>(r + SR_MOTIF_NAME), 30, "%s", "zz- External");
-       },
+       [](uint8_t* r) { PutNames(r, "Gothic", "zz- External"); },
        [] {},
        [] {
          EXPECT_EQ(gAlphabetRecords, gAlphabetRecordBuffers[0]);
@@ -427,8 +425,7 @@ TEST_F(StyleFilesTest, AMultiLayerStyleSubstitutesWhatTheProgramLacks) {
   } layers[] = {{"Gothic Deluxe", "Stars", 'B'}, {"Al", "", 'A'}, {"serif", "Frames", 'B'}};
   for (int k = 0; k < 3; ++k) {
     uint8_t* r = file.data() + 289 + 380 * k;
-    std::snprintf(reinterpret_cast<char*>(r + SR_ALPHABET_NAME), 30, "%s", layers[k].alphabet);
-    std::snprintf(reinterpret_cast<char*>(r + SR_MOTIF_NAME), 30, "%s", layers[k].motif);
+    PutNames(r, layers[k].alphabet, layers[k].motif);
     PutU16(r, SR_MOTIF_VARIANT_LETTER, static_cast<uint8_t>(layers[k].variant));
     PutU16(r, SR_LETTER_SIZE, static_cast<uint16_t>(100 + k));
     PutU16(r, SR_LAYOUT_TARGET, LAYOUT_TEXT);

@@ -50,7 +50,7 @@ class StyleDialogTest : public ProgramTest {
 std::vector<std::string> Numbered(int count) {
   std::vector<std::string> names;
   for (int i = 0; i < count; ++i) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "Style %03d", i);
     names.push_back(name);
   }
