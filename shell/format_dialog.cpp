@@ -32,8 +32,9 @@ bool FormatChoiceAvailable(uint16_t format) {
     case FMT_SEW:
     case FMT_JEF:
     case FMT_EXP:
-    case FMT_EXP_DECO: return true;
-    default: return false;  // the large-hoop split does not exist yet
+    case FMT_EXP_DECO:
+    case FMT_LARGE_HOOP: return true;
+    default: return false;
   }
 }
 

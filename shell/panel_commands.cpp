@@ -19,6 +19,7 @@
 #include "lettering/lettering_globals.h"
 #include "lettering/lettering_slots.h"
 #include "lettering/lettering_text.h"
+#include "lettering/style_files.h"
 #include "platform/platform.h"
 #include "shell/alert_dialog.h"
 #include "shell/colour_dialogs.h"
@@ -26,6 +27,7 @@
 #include "shell/menu_state.h"
 #include "shell/panel.h"
 #include "shell/shell_globals.h"
+#include "shell/style_dialog.h"
 
 namespace {
 
@@ -369,6 +371,12 @@ void SelectPartRadio(int part) {
   SetCheck(CTL_PART_SECOND_NAME_RADIO, part == PART_SECOND_NAME);
 }
 
+void LayOutTextMotifAndConnectors(HWND hwnd) {
+  LayOutText(hwnd);
+  LayOutMotif(hwnd);
+  LinkConnectorEndpoints();
+}
+
 // ---- Swatches and layer tabs --------------------------------------------------------------
 void DrawCurrentTabAtOnce(int n) {
   HWND tab = gLayerTabs[n];
@@ -591,10 +599,25 @@ void HandleStyleList(PanelCommand* c) {
   if (HWND list = Control(CTL_STYLE_COMBO)) SendMessage(list, CB_SHOWDROPDOWN, FALSE, 0);
   gLetterStyleParam = 0;
   int s = SelectedEntry(CTL_STYLE_COMBO);
-  // The blank first entry acts as Reset in this same pass; saved styles are applied by the
-  // style files, which list no style yet.
-  if (s == 0) RedirectPanelCommand(c, CTL_RESET_BUTTON, BN_CLICKED);
-  InvalidateRect(c->hwnd, nullptr, TRUE);
+  HWND hwnd = c->hwnd;
+  if (s == 0) {
+    RedirectPanelCommand(c, CTL_RESET_BUTTON, BN_CLICKED);  // the blank entry acts as Reset in this pass
+  } else if (s > 0 && ApplyStyle(hwnd, s) == 1) {
+    // A style of every layer: each layer laid out from its slot, then layer 1 current again.
+    for (int layer = 1; layer <= gLayerCount && layer < LETTERING_SLOT_COUNT; ++layer) {
+      gCurrentLayer = static_cast<int16_t>(layer);
+      ShowSlotInPanel(hwnd, layer);
+      SetCurrentDesign(gLayerBuffers[layer - 1], DESIGN_BUFFER_SIZE);
+      LayOutTextMotifAndConnectors(hwnd);
+    }
+    gCurrentLayer = 1;
+    SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+    ShowSlotInPanel(hwnd, 1);
+    LayOutTextMotifAndConnectors(hwnd);
+  } else if (s > 0) {
+    LayOutTextMotifAndConnectors(hwnd);
+  }
+  InvalidateRect(hwnd, nullptr, TRUE);
 }
 
 void HandleUnitsList(const PanelCommand& c) {
@@ -712,6 +735,7 @@ void HandleSaveButton(const PanelCommand& c) {
 void HandleSystemButtons(const PanelCommand& c) {
   if (c.control == CTL_EXIT_BUTTON) PostQuitMessage(0);
   if (c.control == CTL_PRINT_BUTTON) PostMessage(c.hwnd, WM_COMMAND, CMD_PRINT_ALL_LAYERS, 0);
+  if (c.control == CTL_STYLE_BUTTON) RunStyleDialog(c.hwnd);  // the dialog saves what it is told to
 }
 
 void HandleLayerButtons(const PanelCommand& c) {

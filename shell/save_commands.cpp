@@ -9,6 +9,7 @@
 #include "files/export.h"
 #include "files/file_kinds.h"
 #include "files/files_globals.h"
+#include "files/large_hoop.h"
 #include "files/stitch_picture.h"
 #include "lettering/lettering_generator.h"
 #include "lettering/lettering_globals.h"
@@ -137,8 +138,10 @@ void RunSaveSequence(HWND hwnd) {
       gAlertNumber = 0;
     }
   }
-  // The large-hoop split is not offered by the format dialog; for it nothing is written.
-  if (gOutputFormat != FMT_LARGE_HOOP) {
+  // The split saves its two parts itself; the current layer is laid out again below.
+  if (gOutputFormat == FMT_LARGE_HOOP) {
+    SplitDesignForLargeHoop(hwnd, gInstance);
+  } else {
     SetCurrentDesign(gMergedDesign, DESIGN_BUFFER_SIZE);
     DialogBoxParamA(gInstance, "IDD_SIZINGDESIGN", hwnd, DesignSizingDlgProc, 0);
     SetCurrentDesign(gMergedDesign, DESIGN_BUFFER_SIZE);

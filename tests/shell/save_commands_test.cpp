@@ -15,12 +15,14 @@
 #include "files/stitch_picture.h"
 #include "lettering/lettering_blocks.h"
 #include "lettering/lettering_globals.h"
+#include "lettering/style_files.h"
 #include "platform/sys.h"
 #include "resources/resource_ids.h"
 #include "shell/colour_dialogs.h"
 #include "shell/command_handler.h"
 #include "shell/panel.h"
 #include "shell/shell_globals.h"
+#include "shell/style_dialog.h"
 #include "tests/files/dst_decode.h"
 #include "tests/shell/program_fixture.h"
 
@@ -419,6 +421,51 @@ TEST_F(SaveCommandsTest, AMachineFileLargerThanItsBufferIsReportedAndNotWritten)
   EXPECT_EQ(DialogCount("save"), 0);
   EXPECT_FALSE(std::filesystem::exists(path));
   EXPECT_EQ(gOutputFormat, FMT_DST);
+}
+
+TEST_F(SaveCommandsTest, AStyleSavedWithTheStyleButtonIsAppliedFromTheStyleList) {
+  StartWithInitials();
+  ClickAndPump(gControls[17]);  // the rising slant
+  ASSERT_EQ(gStyleId, STYLE_SLANT_UP);
+  ScriptDialog("IDD_STYLE_ID", {StepSetText(IDC_STYLE_NAME, "Mine"), StepClick(IDOK)});
+  ScriptMessageBox(IDOK);
+  ClickAndPump(gControls[CTL_STYLE_BUTTON]);
+
+  // The styles folder is listed as the program lists it at start-up.
+  FreeStyleBlocks();
+  ListStyles(gMainWindow);
+  FillStyleList();
+  ASSERT_EQ(SendMessage(gStyleCombo, CB_GETCOUNT, 0, 0), 2);
+  ClickAndPump(gControls[16]);  // back to the plain style
+  TypeIntoField(gLetter1Edit, "X");
+  PressTab();
+  ASSERT_STREQ(gLetteringText, "XBC");
+  ASSERT_EQ(gStyleId, STYLE_PLAIN);
+  PickListEntry(gStyleCombo, 1);
+  EXPECT_EQ(gStyleId, STYLE_SLANT_UP);
+  EXPECT_EQ(gEnvelopeEffect, EFFECT_RISE);
+  EXPECT_STREQ(gLetteringText, "ABC");
+  EXPECT_EQ(gCurrentLayer, 1);
+  EXPECT_EQ(gDesign, gLayerBuffers[0]);
+  EXPECT_EQ(FindPartBlock(PART_MONO_NAME), 2);
+  char field[8];
+  GetWindowText(gLetter1Edit, field, sizeof field);
+  EXPECT_STREQ(field, "A");
+}
+
+TEST_F(SaveCommandsTest, TheLargeHoopChoiceSplitsTheDesignIntoJefParts) {
+  StartWithInitials();
+  std::string path = Path("hoop.jef");
+  ScriptDialog("IDD_FORMATQUERRY", {StepClick(IDC_FORMAT_LARGE_HOOP), StepClick(IDC_FORMAT_OK)});
+  ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});  // two files will be saved
+  ScriptSaveFile(path.c_str());
+  ClickAndPump(gControls[CTL_SAVE_BUTTON]);
+  EXPECT_EQ(DialogCount("IDD_SIZINGDESIGN"), 0);
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(gOutputFormat, FMT_DST);
+  EXPECT_EQ(gAllLayersView, 0);
+  EXPECT_EQ(gDesign, gLayerBuffers[0]);
+  EXPECT_EQ(FindPartBlock(PART_MONO_NAME), 2);
 }
 
 }  // namespace
