@@ -3,7 +3,9 @@
 
 #include <cstring>
 
+#include "design/complex_fill.h"
 #include "design/curve_sampling.h"
+#include "design/fill_patterns.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "design/stitch_params.h"
@@ -145,6 +147,8 @@ void SetDesignStartupDefaults() {
 
   SetCurveSamplingDefaults();
   SetStitchStartupDefaults();
+  SetComplexFillStartupDefaults();
+  ResetFillDirection();
 }
 
 void ResetCoreState() {

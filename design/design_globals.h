@@ -271,6 +271,9 @@ extern uint16_t gSlotAlphabetColours[SLOT_TABLE_LAYERS]; // per layer: colours p
 extern uint16_t gMergedColourCount;
 extern int16_t gPaintState;         // 1 painting suppressed, -1 right after a paint, 0 otherwise
 extern float gFillOffset;           // fill rows are lengthened by this at both ends
+// Cosine and sine of the fill angle of the last complex fill generated.
+extern double gFillCos;
+extern double gFillSin;
 
 // A quarter turn of the merged design chosen in the sizing dialog of a save; the panel's next
 // action lays the lettering out again and clears it.

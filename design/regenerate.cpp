@@ -3,6 +3,10 @@
 #include "design/regenerate.h"
 
 #include "design/column.h"
+#include "design/complex_fill.h"
+#include "design/cross_stitch.h"
+#include "design/fill_patterns.h"
+#include "design/fill_rows.h"
 #include "design/object_list.h"
 #include "design/radial.h"
 #include "design/running_stitch.h"
@@ -44,6 +48,14 @@ bool PutGenPoint(int32_t index, int x, int y) {
   return true;
 }
 
+// Sews the rows of a fill or complex fill with its pattern's emitter.
+static void EmitFillRows(uint32_t rec) {
+  if (RecUWord(gDesign, rec, REC_PATTERN) == PAT_CROSS_STITCH)
+    EmitCrossStitchFill();
+  else
+    EmitPatternedFill();
+}
+
 // Runs the generator and the emitter of the current object `rec`.
 static void SewObject(uint32_t rec, uint16_t type) {
   bool curved = RecUWord(gDesign, rec, REC_CURVED) != 0;
@@ -78,6 +90,14 @@ static void SewObject(uint32_t rec, uint16_t type) {
         GenerateStraightRadial();
       EmitRadialStitches();
       break;
+    case OBJ_FILL:
+      GenerateFill();
+      EmitFillRows(rec);
+      break;
+    case OBJ_COMPLEX_FILL:
+      GenerateComplexFill();
+      EmitFillRows(rec);
+      break;
     default: break;
   }
 }
@@ -93,6 +113,8 @@ static bool IsSewnType(uint16_t type) {
     case OBJ_SATIN:
     case OBJ_STIEL:
     case OBJ_RADIAL:
+    case OBJ_FILL:
+    case OBJ_COMPLEX_FILL:
       return true;
     default:
       return false;
@@ -122,6 +144,7 @@ int RegenerateStitchList() {
   gMagnifierDone = origin.x;
   gMagnifierDone2 = origin.y;
   ResetPen();
+  ResetFillDirection();
 
   uint32_t limit = ListStepLimit(gDesignSize);
   sPassDesign = gDesign;
