@@ -7,6 +7,8 @@
 #include "design/cross_stitch.h"
 #include "design/fill_patterns.h"
 #include "design/fill_rows.h"
+#include "design/lace.h"
+#include "design/liquid_fill.h"
 #include "design/object_list.h"
 #include "design/radial.h"
 #include "design/running_stitch.h"
@@ -20,6 +22,8 @@
 static const uint8_t* sPassDesign = nullptr;
 static uint32_t sPassObject = LIST_END;
 static int16_t sPassNumber = 0;
+
+bool RegenerationInProgress() { return sPassDesign != nullptr; }
 
 uint32_t FindCurrentObject() {
   if (sPassDesign != nullptr && sPassDesign == gDesign && sPassNumber == gSelectionFirst) return sPassObject;
@@ -98,12 +102,26 @@ static void SewObject(uint32_t rec, uint16_t type) {
       GenerateComplexFill();
       EmitFillRows(rec);
       break;
+    case OBJ_LACE:
+      if (LaceLibraryLoaded() && curved)
+        EmitCurvedLace();
+      else if (LaceLibraryLoaded())
+        EmitStraightLace();
+      else if (curved)
+        EmitCurvedWalk();
+      else
+        EmitStraightWalk();
+      break;
+    case OBJ_LIQUID_FILL:
+      GenerateLiquidFill();
+      EmitLiquidFill();
+      break;
     default: break;
   }
 }
 
-// Types that regeneration sews; the others (holes, block markers, and the types whose
-// generators are not built yet) produce no stitches and no colour change.
+// Types that regeneration sews; the others (holes, block markers, unknown types) produce no
+// stitches and no colour change.
 static bool IsSewnType(uint16_t type) {
   switch (type) {
     case OBJ_JUMP:
@@ -115,6 +133,8 @@ static bool IsSewnType(uint16_t type) {
     case OBJ_RADIAL:
     case OBJ_FILL:
     case OBJ_COMPLEX_FILL:
+    case OBJ_LACE:
+    case OBJ_LIQUID_FILL:
       return true;
     default:
       return false;

@@ -16,6 +16,10 @@ void MoveChangeFlagOffConnectors();
 // Re-aims every connector at its neighbours and anchors walks on the previous object.
 void LinkConnectorEndpoints();
 
+// True while RegenerateStitchList walks the list (generators then raise no alerts: the pass runs
+// at every paint).
+bool RegenerationInProgress();
+
 // The record whose number is gSelectionFirst (the object every generator and emitter works
 // on), or LIST_END. Constant time during a regeneration, a walk from the head otherwise.
 uint32_t FindCurrentObject();

@@ -32,8 +32,8 @@ TEST_F(RegenerateTest, AListOfOnlyTheStartJumpIsItsOwnJumps) {
 TEST_F(RegenerateTest, ColourChangesPrecedeFlaggedSewnObjectsOnly) {
   CommitStartJump();
   AddObjectWithLength(OBJ_WALK, {{0, 0}, {10, 0}}, 125);
-  // Holes, block markers and the types without a generator yet sew nothing, flagged or not.
-  for (uint16_t type : {OBJ_HOLE, OBJ_BLOCK, OBJ_LETTERING_BLOCK, OBJ_LACE, OBJ_LIQUID_FILL, static_cast<ObjectType>(15)}) {
+  // Holes, block markers and unknown types sew nothing, flagged or not.
+  for (uint16_t type : {OBJ_HOLE, OBJ_BLOCK, OBJ_LETTERING_BLOCK, static_cast<ObjectType>(15)}) {
     AddObject(type, {{500, 500}, {600, 600}});
     SetRecWord(gDesign, gLastObjectOffset, REC_COLOUR_CHANGE, 1);
   }
