@@ -1,5 +1,6 @@
-// Regeneration of large designs (walks, beans and jump-trims; satins and walks), in stitches
-// per second, at three design sizes so that the cost per stitch can be compared.
+// Regeneration of large designs (walks, beans and jump-trims; satins and walks; fills, complex
+// fills and the other column and area types), in stitches per second, at three design sizes so
+// that the cost per stitch can be compared.
 #include <benchmark/benchmark.h>
 
 #include "design/core_state.h"
@@ -96,5 +97,69 @@ void BM_RegenerateSatinDesign(benchmark::State& state) {
 }
 // About 25,000, 100,000 and 400,000 stitches.
 BENCHMARK(BM_RegenerateSatinDesign)->Arg(550)->Arg(2200)->Arg(8800)->Unit(benchmark::kMillisecond);
+
+// Commits an object of `type` with the points (x + dx, y + dy) and returns its record.
+uint32_t CommitShape(uint16_t type, std::initializer_list<std::pair<int, int>> points, int x, int y) {
+  SetNewObjectDefaults(type);
+  int i = 0;
+  for (auto [dx, dy] : points) SetRecPoint(gNewObject, 0, i++, x + dx, y + dy);
+  CommitNewObject(i);
+  return gLastObjectOffset;
+}
+
+// `objects` groups after the start jump in rows 200 units apart, each a jump to its place and
+// one area or column: a square fill (patterns in turn), a complex fill shaped as an E with a
+// hole in its back, a cross-stitch fill, a stiel, a radial and a liquid fill.
+void BuildFillBenchDesign(int objects) {
+  ResetCoreState();
+  CommitStartJump();
+  int x = 0, y = 0;
+  for (int k = 0; k < objects; ++k) {
+    CommitShape(OBJ_JUMP, {{0, 0}, {0, 0}}, x, y);
+    switch (k % 6) {
+      case 0: {
+        int pattern = 1 + (k / 6) % FILL_PATTERN_COUNT;  // every pattern but cross stitch in turn
+        CommitShape(OBJ_FILL, {{0, 0}, {150, 0}, {150, 150}, {0, 150}, {0, 0}}, x, y);
+        SetRecWord(gDesign, gLastObjectOffset, REC_PATTERN, pattern == PAT_CROSS_STITCH ? PAT_TIGHT : pattern);
+        SetRecWord(gDesign, gLastObjectOffset, REC_FILL_ANGLE, (k * 17) % 180);
+        break;
+      }
+      case 1:
+        CommitShape(OBJ_COMPLEX_FILL, {{0, 0}, {150, 0}, {150, 40}, {50, 40}, {50, 60}, {150, 60}, {150, 100}, {50, 100},
+                                       {50, 120}, {150, 120}, {150, 160}, {0, 160}, {0, 0}}, x, y);
+        CommitShape(OBJ_HOLE, {{10, 60}, {30, 60}, {30, 100}, {10, 100}, {10, 60}}, x, y);
+        break;
+      case 2:
+        CommitShape(OBJ_FILL, {{0, 0}, {150, 0}, {150, 100}, {0, 100}, {0, 0}}, x, y);
+        SetRecWord(gDesign, gLastObjectOffset, REC_PATTERN, PAT_CROSS_STITCH);
+        SetRecWord(gDesign, gLastObjectOffset, REC_DENSITY, 15);
+        SetRecWord(gDesign, gLastObjectOffset, REC_FILL_ANGLE, 90);
+        break;
+      case 3:
+        CommitShape(OBJ_STIEL, {{0, 0}, {60, 80}, {150, 40}, {150, 150}}, x, y);
+        break;
+      case 4:
+        CommitShape(OBJ_RADIAL, {{0, 0}, {75, 150}, {150, 0}, {75, 150}, {150, 150}, {80, 150}}, x, y);
+        break;
+      default:
+        CommitShape(OBJ_LIQUID_FILL, {{0, 0}, {0, 60}, {75, 20}, {75, 90}, {150, 0}, {150, 60}}, x, y);
+        break;
+    }
+    x += 200;
+    if (x > 20000) {
+      x = 0;
+      y += 200;
+      if (y > 20000) y = 0;
+    }
+  }
+  LinkConnectorEndpoints();
+}
+
+void BM_RegenerateFillDesign(benchmark::State& state) {
+  BuildFillBenchDesign(static_cast<int>(state.range(0)));
+  MeasureRegeneration(state);
+}
+// About 25,000, 100,000 and 400,000 stitches.
+BENCHMARK(BM_RegenerateFillDesign)->Arg(60)->Arg(240)->Arg(950)->Unit(benchmark::kMillisecond);
 
 }  // namespace

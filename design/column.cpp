@@ -104,40 +104,6 @@ static bool BuildColumnRails(uint32_t rec, float w) {
 }
 
 // ---- Zigzag ----------------------------------------------------------------------------
-// One rail; for the curved zigzag also its spline.
-struct ColumnRail {
-  const float* x;
-  const float* y;
-  const float* x2;
-  const float* y2;
-  const float* length;
-  const float* param;
-  float total;
-};
-
-static int TruncateToInt(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return INT32_MAX;
-  if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int>(v);
-}
-
-// The rail point at distance s along segment i (of length l): on the straight segment, or on
-// the spline (past the segment's end, its end knot).
-static void ColumnRailPoint(const ColumnRail& r, bool curved, int i, float s, float l, int* px, int* py) {
-  if (!curved) {
-    *px = TruncateToInt(r.x[i] + (r.x[i + 1] - r.x[i]) * s / l);
-    *py = TruncateToInt(r.y[i] + (r.y[i + 1] - r.y[i]) * s / l);
-  } else if (s > l) {
-    *px = TruncateToInt(r.x[i + 1]);
-    *py = TruncateToInt(r.y[i + 1]);
-  } else {
-    double t = (r.length[i] + s) / r.total;
-    *px = InterpolateSpline(r.param, r.x, r.x2, sRailCount, t);
-    *py = InterpolateSpline(r.param, r.y, r.y2, sRailCount, t);
-  }
-}
-
 static bool PutNext(int x, int y) {
   if (!PutGenPoint(sWriteIndex, x, y)) return false;
   gGenPointCount = sWriteIndex++;
@@ -152,7 +118,7 @@ static void PullInnerPoint(int* px, int* py) {
 }
 
 // The zigzag of rail segment i; false when the pass is over (last pair written or arrays full).
-static bool ZigzagColumnSegment(const ColumnRail& r1, const ColumnRail& r2, bool curved, int i, float spacing) {
+static bool ZigzagColumnSegment(const SplineRail& r1, const SplineRail& r2, bool curved, int i, float spacing) {
   bool last = i + 2 == sRailCount;
   float l1 = std::hypot(r1.x[i + 1] - r1.x[i], r1.y[i + 1] - r1.y[i]);
   float l2 = std::hypot(r2.x[i + 1] - r2.x[i], r2.y[i + 1] - r2.y[i]);
@@ -166,10 +132,10 @@ static bool ZigzagColumnSegment(const ColumnRail& r1, const ColumnRail& r2, bool
   float s2 = curved && i > 0 ? std::trunc(step2 / 2.0f) : 0.0f;
   for (float s1 = 0.0f; s1 < l1; s1 += step1, s2 += step2) {
     int x, y;
-    ColumnRailPoint(r1, curved, i, s1, l1, &x, &y);
+    RailPointAt(r1, curved, i, s1, l1, &x, &y);
     if (shortSegment && inner1 && ++innerPoints % 2 == 0) PullInnerPoint(&x, &y);
     if (!PutNext(x, y)) return false;
-    ColumnRailPoint(r2, curved, i, s2, l2, &x, &y);
+    RailPointAt(r2, curved, i, s2, l2, &x, &y);
     if (shortSegment && !inner1 && ++innerPoints % 2 == 0) PullInnerPoint(&x, &y);
     if (!PutNext(x, y)) return false;
     if (last && s1 + step1 >= l1) {
@@ -189,8 +155,8 @@ static void GenerateColumn(bool curved) {
   sWriteIndex = 0;
   uint32_t rec = FindCurrentObject();
   if (rec == LIST_END || !BuildColumnRails(rec, ColumnHalfWidth(rec))) return;
-  ColumnRail r1 = {sRail1X, sRail1Y, nullptr, nullptr, nullptr, nullptr, 0.0f};
-  ColumnRail r2 = {sRail2X, sRail2Y, nullptr, nullptr, nullptr, nullptr, 0.0f};
+  SplineRail r1 = {sRail1X, sRail1Y, nullptr, nullptr, nullptr, nullptr, 0.0f, sRailCount};
+  SplineRail r2 = {sRail2X, sRail2Y, nullptr, nullptr, nullptr, nullptr, 0.0f, sRailCount};
   if (curved) {
     if (sRailCount > SPLINE_MAX_KNOTS) {  // more rail knots than a spline holds
       gGenerationStatus = GEN_POINTS_FULL;
@@ -203,8 +169,8 @@ static void GenerateColumn(bool curved) {
     }
     float totalB = FitChordLengthSpline(w.bx, w.by, sRailCount, w.lengthB, w.paramB, w.bx2, w.by2);
     float totalA = FitChordLengthSpline(w.ax, w.ay, sRailCount, w.lengthA, w.paramA, w.ax2, w.ay2);
-    r1 = {w.bx, w.by, w.bx2, w.by2, w.lengthB, w.paramB, totalB};
-    r2 = {w.ax, w.ay, w.ax2, w.ay2, w.lengthA, w.paramA, totalA};
+    r1 = {w.bx, w.by, w.bx2, w.by2, w.lengthB, w.paramB, totalB, sRailCount};
+    r2 = {w.ax, w.ay, w.ax2, w.ay2, w.lengthA, w.paramA, totalA, sRailCount};
   }
   if (!PutNext(MoveFrameX(gDesign, rec, 0), MoveFrameY(gDesign, rec, 0))) return;
   float spacing = ColumnSpacing(rec);

@@ -124,15 +124,6 @@ static int RingPrev(int i) { return i == 0 ? sScan.m - 1 : i - 1; }
 static double WX(int i) { return sWork.x[i]; }
 static double WY(int i) { return sWork.y[i]; }
 
-static double SignedArea2(const double* x, const double* y, int n) {
-  double a = 0.0;
-  for (int i = 0; i < n; ++i) {
-    int j = i + 1 == n ? 0 : i + 1;
-    a += x[i] * y[j] - x[j] * y[i];
-  }
-  return a;
-}
-
 // ---- Frames ----------------------------------------------------------------------------------
 static void RotateIn(double* x, double* y) {
   double dx = *x - sScan.cx, dy = *y - sScan.cy;

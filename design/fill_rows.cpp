@@ -80,11 +80,7 @@ static bool LoadRotatedOutline(uint32_t rec, double* cx, double* cy) {
     sX[sCount] = x, sY[sCount] = y, ++sCount;
   }
   while (sCount > 1 && sX[sCount - 1] == sX[0] && sY[sCount - 1] == sY[0]) --sCount;  // the closing repeat
-  double area = 0.0;
-  for (int i = 0; i < sCount; ++i) {
-    int j = i + 1 == sCount ? 0 : i + 1;
-    area += sX[i] * sY[j] - sX[j] * sY[i];
-  }
+  double area = SignedArea2(sX, sY, sCount);
   if (area < 0.0)
     for (int i = 0, j = sCount - 1; i < j; ++i, --j) std::swap(sX[i], sX[j]), std::swap(sY[i], sY[j]);
   return sCount >= 3 && area != 0.0;

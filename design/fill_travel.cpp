@@ -15,8 +15,7 @@ static FillContour sBorderContour;
 
 const FillContour& BorderContour() { return sBorderContour; }
 
-// Twice the signed area of the polygon (x[i], y[i]), i < n: positive when it runs anticlockwise.
-static double SignedArea2(const double* x, const double* y, int n) {
+double SignedArea2(const double* x, const double* y, int n) {
   double a = 0.0;
   for (int i = 0; i < n; ++i) {
     int j = i + 1 == n ? 0 : i + 1;

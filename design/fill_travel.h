@@ -14,6 +14,10 @@ struct FillContour {
   bool closed;
 };
 
+// Twice the signed area of the polygon (x[i], y[i]), i < n: positive when it runs anticlockwise
+// in its frame.
+double SignedArea2(const double* x, const double* y, int n);
+
 // Inset copy of an outline of `count` points at `distance` units towards its inside (the side
 // its turning direction gives), each vertex moved along the bisector of its corner; a closed
 // outline repeats its first point last (the repeat is dropped), an open one offsets its end

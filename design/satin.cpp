@@ -40,15 +40,6 @@ static const ZigzagScheme* sScheme = &kStraightSatinScheme;
 static bool sShortStitchesUsed;  // some segment of the pass had short stitches
 
 // ---- Numbers ---------------------------------------------------------------------------
-// Truncation toward zero to an int that the generated arrays then wrap to 16 bits; values
-// beyond the int range saturate and NaN gives 0 instead of undefined conversions.
-static int TruncateToInt(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return INT32_MAX;
-  if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int>(v);
-}
-
 static float Distance(float x0, float y0, float x1, float y1) {
   float dx = x1 - x0;
   float dy = y1 - y0;
@@ -130,32 +121,6 @@ static void ApplyShortStitch(ShortStitches& s, int* px, int* py, int qx, int qy)
   }
 }
 
-// One rail of the pass: its points, and for a curved pass its spline.
-struct Rail {
-  const float* x;
-  const float* y;
-  const float* x2;
-  const float* y2;
-  const float* length;
-  const float* param;
-  float total;
-};
-
-// The rail point at distance s along segment k (of length l), truncated toward zero.
-static void RailPoint(const Rail& r, bool curved, int k, float s, float l, int* px, int* py) {
-  if (!curved) {
-    *px = TruncateToInt(r.x[k] + (r.x[k + 1] - r.x[k]) * s / l);
-    *py = TruncateToInt(r.y[k] + (r.y[k + 1] - r.y[k]) * s / l);
-  } else if (s > l) {
-    *px = TruncateToInt(r.x[k + 1]);
-    *py = TruncateToInt(r.y[k + 1]);
-  } else {
-    double t = (r.length[k] + s) / r.total;
-    *px = InterpolateSpline(r.param, r.x, r.x2, sPairs, t);
-    *py = InterpolateSpline(r.param, r.y, r.y2, sPairs, t);
-  }
-}
-
 // Writes the next generated point; false when the arrays are full.
 static bool PutNext(int x, int y) {
   if (!PutGenPoint(sWriteIndex, x, y)) return false;
@@ -163,7 +128,7 @@ static bool PutNext(int x, int y) {
   return true;
 }
 
-static bool ZigzagPass(const Rail& b, const Rail& a, bool curved, float spacing) {
+static bool ZigzagPass(const SplineRail& b, const SplineRail& a, bool curved, float spacing) {
   const ZigzagScheme& z = *sScheme;
   ShortStitches shorts = {};
   for (int k = 0; k + 1 < sPairs; ++k) {
@@ -197,14 +162,14 @@ static bool ZigzagPass(const Rail& b, const Rail& a, bool curved, float spacing)
     bool skip = z.skipFirstRow && k == 0;  // the first segment starts one step in
     for (float sB = skip ? std::trunc(stepB) : 0.0f, sA = skip ? stepA : 0.0f; sB <= lB; sA += stepA, sB += stepB) {
       int x, y;
-      RailPoint(b, curved, k, sB, lB, &x, &y);
+      RailPointAt(b, curved, k, sB, lB, &x, &y);
       if (shorts.active && innerB) {
         bool first = sWriteIndex == 0;  // nothing before it to pull towards
         ApplyShortStitch(shorts, &x, &y, first ? x : gGenPointX[sWriteIndex - 1], first ? y : gGenPointY[sWriteIndex - 1]);
       }
       if (!PutNext(x, y)) return false;
       int qx = x, qy = y;
-      RailPoint(a, curved, k, sA, lA, &x, &y);
+      RailPointAt(a, curved, k, sA, lA, &x, &y);
       if (shorts.active && !innerB) ApplyShortStitch(shorts, &x, &y, qx, qy);
       if (!PutNext(x, y)) return false;
 
@@ -222,8 +187,8 @@ static bool ZigzagPass(const Rail& b, const Rail& a, bool curved, float spacing)
 }
 
 bool GenerateSatinZigzag(float spacing) {
-  Rail b = {sRailBX, sRailBY, nullptr, nullptr, nullptr, nullptr, 0.0f};
-  Rail a = {sRailAX, sRailAY, nullptr, nullptr, nullptr, nullptr, 0.0f};
+  SplineRail b = {sRailBX, sRailBY, nullptr, nullptr, nullptr, nullptr, 0.0f, sPairs};
+  SplineRail a = {sRailAX, sRailAY, nullptr, nullptr, nullptr, nullptr, 0.0f, sPairs};
   return ZigzagPass(b, a, false, spacing);
 }
 
@@ -232,8 +197,8 @@ bool SampleCurvedSatinRails() {
   if (sPairs < 2) return true;
   sTotalB = FitChordLengthSpline(w.bx, w.by, sPairs, w.lengthB, w.paramB, w.bx2, w.by2);
   sTotalA = FitChordLengthSpline(w.ax, w.ay, sPairs, w.lengthA, w.paramA, w.ax2, w.ay2);
-  Rail b = {w.bx, w.by, w.bx2, w.by2, w.lengthB, w.paramB, sTotalB};
-  Rail a = {w.ax, w.ay, w.ax2, w.ay2, w.lengthA, w.paramA, sTotalA};
+  SplineRail b = {w.bx, w.by, w.bx2, w.by2, w.lengthB, w.paramB, sTotalB, sPairs};
+  SplineRail a = {w.ax, w.ay, w.ax2, w.ay2, w.lengthA, w.paramA, sTotalA, sPairs};
   return ZigzagPass(b, a, true, w.sampleStep);
 }
 

@@ -15,3 +15,22 @@ int32_t InterpolateSpline(const float* x, const float* y, const float* y2, int n
 // x2 and y2. Returns the total length.
 float FitChordLengthSpline(const float* x, const float* y, int n, float* length, float* param, float* x2,
                            float* y2);
+
+// v truncated toward zero to an int; values beyond the int range saturate and NaN gives 0.
+int TruncateToInt(double v);
+
+// One rail of a column: its knots, and for a curved rail the chord-length spline through them.
+struct SplineRail {
+  const float* x;
+  const float* y;
+  const float* x2;
+  const float* y2;
+  const float* length;
+  const float* param;
+  float total;
+  int knots;
+};
+
+// The rail point at distance s along segment k (of length l), truncated toward zero: on the
+// straight segment, or on the spline (a position past the segment's end gives its end knot).
+void RailPointAt(const SplineRail& r, bool curved, int k, float s, float l, int* px, int* py);

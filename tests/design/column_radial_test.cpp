@@ -34,31 +34,18 @@ class ColumnTest : public CoreTest {
     SeedRandom(1);
     CommitStartJump();
     if (s.metric) MarkDesignMetric();
-    SetNewObjectDefaults(s.type);
-    SetNewObjectWord(REC_CURVED, s.curved);
-    SetNewObjectWord(REC_DENSITY, s.density);
-    if (s.type == OBJ_STIEL) SetNewObjectWord(REC_COLUMN_WIDTH, s.width);
-    SetNewObjectWord(REC_FLAGS, s.flags);
-    int i = 0;
-    for (auto [x, y] : s.points) SetRecPoint(gNewObject, 0, i++, x, y);
-    EXPECT_EQ(CommitNewObject(i), COMMIT_OK);
+    int width = s.type == OBJ_STIEL ? s.width : 1;  // radials carry 1
+    uint32_t rec = CommitRecord(s.type, s.points,
+                                {{REC_CURVED, s.curved}, {REC_DENSITY, s.density}, {REC_COLUMN_WIDTH, width}, {REC_FLAGS, s.flags}});
+    EXPECT_NE(rec, LIST_END);
     EXPECT_EQ(RegenerateStitchList(), GEN_OK);
-    return gLastObjectOffset;
+    return rec;
   }
   static Flat Generated() {
     Flat flat;
     for (int32_t i = 0; i <= gGenPointCount; ++i) {
       flat.push_back(gGenPointX[i]);
       flat.push_back(gGenPointY[i]);
-    }
-    return flat;
-  }
-  // The list after the origin and the start jump's marker and point.
-  static Flat Stitches() {
-    Flat flat;
-    for (uint32_t i = 3; i < gStitchCount; ++i) {
-      flat.push_back(gStitchList[i].x);
-      flat.push_back(gStitchList[i].y);
     }
     return flat;
   }
@@ -173,7 +160,7 @@ TEST_F(ColumnTest, EmittersCutLongStitches) {
   };
   for (const StitchCase& c : cases) {
     Regenerate(c.column);
-    EXPECT_EQ(Stitches(), c.stitches) << c.name;
+    EXPECT_EQ(StitchesAfterStartJump(), c.stitches) << c.name;
   }
 }
 
@@ -244,14 +231,7 @@ TEST_F(ColumnTest, CapacityStopsCleanly) {
       ResetCoreState();
       CommitStartJump();
       Points points = type == OBJ_STIEL ? Points{{0, 0}, {30000, 0}} : Points{{0, 0}, {0, 30}, {30000, 0}, {30000, 30}};
-      SetNewObjectDefaults(type);
-      SetNewObjectWord(REC_CURVED, curved);
-      SetNewObjectWord(REC_DENSITY, 32767);
-      SetNewObjectWord(REC_FLAGS, OBJF_FEATHER_BOTH);
-      int i = 0;
-      for (auto [x, y] : points) SetRecPoint(gNewObject, 0, i++, x, y);
-      CommitNewObject(i);
-      uint32_t rec = gLastObjectOffset;
+      uint32_t rec = CommitRecord(type, points, {{REC_CURVED, curved}, {REC_DENSITY, 32767}, {REC_FLAGS, OBJF_FEATHER_BOTH}});
       AddObject(OBJ_WALK, {{0, 0}, {100, 0}});
       EXPECT_EQ(RegenerateStitchList(), GEN_POINTS_FULL) << type << curved;
       EXPECT_EQ(gGenPointCount, GEN_POINT_CAPACITY - 1) << type << curved;

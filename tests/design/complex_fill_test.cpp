@@ -35,24 +35,13 @@ class ComplexFillTest : public CoreTest {
     CommitStartJump();
     if (c.metric) MarkDesignMetric();
     gFillOffset = offset;
-    SetNewObjectDefaults(OBJ_COMPLEX_FILL);
-    SetNewObjectWord(REC_DENSITY, c.density);
-    SetNewObjectWord(REC_FILL_ANGLE, c.angle);
-    SetNewObjectWord(REC_PATTERN, c.pattern);
-    SetNewObjectWord(REC_COLUMN_WIDTH, c.columnWidth);
-    SetNewObjectWord(REC_PARAM38, c.gradientStart);
-    SetNewObjectWord(REC_PARAM40, c.gradientStep);
-    int i = 0;
-    for (auto [x, y] : c.outline) SetRecPoint(gNewObject, 0, i++, x, y);
-    EXPECT_EQ(CommitNewObject(i), COMMIT_OK);
-    uint32_t rec = gLastObjectOffset;
+    uint32_t rec = CommitRecord(OBJ_COMPLEX_FILL, c.outline,
+                                {{REC_DENSITY, c.density}, {REC_FILL_ANGLE, c.angle}, {REC_PATTERN, c.pattern},
+                                 {REC_COLUMN_WIDTH, c.columnWidth}, {REC_PARAM38, c.gradientStart},
+                                 {REC_PARAM40, c.gradientStep}});
+    EXPECT_NE(rec, LIST_END);
     int number = RecNumber(gDesign, rec);
-    for (const FillPolygon& hole : c.holes) {
-      SetNewObjectDefaults(OBJ_HOLE);
-      int k = 0;
-      for (auto [x, y] : hole) SetRecPoint(gNewObject, 0, k++, x, y);
-      EXPECT_EQ(CommitNewObject(k), COMMIT_OK);
-    }
+    for (const FillPolygon& hole : c.holes) EXPECT_NE(CommitRecord(OBJ_HOLE, hole, {}), LIST_END);
     gSelectionFirst = static_cast<int16_t>(number);
     GenerateComplexFill();
     return rec;

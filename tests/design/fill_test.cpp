@@ -34,27 +34,16 @@ class FillTest : public CoreTest {
   static uint32_t AddFill(const FillSpec& f) {
     if (ListIsEmpty(gDesign, gDesignSize)) CommitStartJump();
     if (f.metric) MarkDesignMetric();
-    SetNewObjectDefaults(f.type);
-    SetNewObjectWord(REC_DENSITY, f.density);
-    SetNewObjectWord(REC_FILL_ANGLE, f.angle);
-    SetNewObjectWord(REC_PATTERN, f.pattern);
-    int i = 0;
-    for (auto [x, y] : f.outline) SetRecPoint(gNewObject, 0, i++, x, y);
-    EXPECT_EQ(CommitNewObject(i), COMMIT_OK);
-    gSelectionFirst = RecNumber(gDesign, gLastObjectOffset);
-    return gLastObjectOffset;
+    uint32_t rec = CommitRecord(f.type, f.outline, {{REC_DENSITY, f.density}, {REC_FILL_ANGLE, f.angle}, {REC_PATTERN, f.pattern}});
+    EXPECT_NE(rec, LIST_END);
+    gSelectionFirst = RecNumber(gDesign, rec);
+    return rec;
   }
   static Flat Sew(const FillSpec& f) {
     ResetCoreState();
     AddFill(f);
     EXPECT_EQ(RegenerateStitchList(), GEN_OK);
-    return Stitches();
-  }
-  // The list after the origin and the start jump's marker and point.
-  static Flat Stitches() {
-    Flat flat;
-    for (uint32_t i = 3; i < gStitchCount; ++i) flat.push_back(gStitchList[i].x), flat.push_back(gStitchList[i].y);
-    return flat;
+    return StitchesAfterStartJump();
   }
 };
 
@@ -172,7 +161,7 @@ TEST_F(FillTest, PatternsOutsideTheTableSewAsPatternTen) {
   AddFill({kSquare40, 20, 0, PAT_DIAGONAL});
   SetRecWord(gDesign, gLastObjectOffset, REC_PARAM32, 0);
   RegenerateStitchList();
-  EXPECT_EQ(Stitches(), ten);
+  EXPECT_EQ(StitchesAfterStartJump(), ten);
   EXPECT_NE(Sew({kSquare40, 20, 0, PAT_DIAGONAL}), ten);
 }
 
@@ -213,7 +202,7 @@ TEST_F(FillTest, ShortRowsAreSewnInOneOrTwoStitches) {
     AddFill({{{0, 0}, {200, 100}, {0, 200}, {0, 0}}, 20, 0, PAT_TIGHT, OBJ_COMPLEX_FILL});
     gFillOffset = offset;
     RegenerateStitchList();
-    Flat list = Stitches();
+    Flat list = StitchesAfterStartJump();
     size_t row = 0;  // the first row begins where the travel from the fill's first point ends
     while (row < list.size() && list[row] != 200) row += 2;
     ASSERT_LT(row + 6, list.size());
@@ -266,9 +255,9 @@ TEST_F(FillTest, RegenerationsAreRepeatable) {
   AddFill({kSquare40});
   AddFill({{{100, 0}, {140, 0}, {140, 40}, {100, 40}, {100, 0}}, 20, 0, PAT_DIAGONAL});
   RegenerateStitchList();
-  Flat first = Stitches();
+  Flat first = StitchesAfterStartJump();
   RegenerateStitchList();
-  EXPECT_EQ(Stitches(), first);
+  EXPECT_EQ(StitchesAfterStartJump(), first);
   // The second fill's first row continues the direction of the first fill's rows.
   Flat alone = Sew({{{100, 0}, {140, 0}, {140, 40}, {100, 40}, {100, 0}}, 20, 0, PAT_DIAGONAL});
   EXPECT_NE(Flat(first.end() - alone.size(), first.end()), alone);
@@ -291,7 +280,7 @@ TEST_F(FillTest, DensitiesFollowTheDesignsUnitMark) {
   EXPECT_EQ(Sew({kSquare40, 18, 0, PAT_TIGHT, OBJ_FILL, true}), inch);
   gUnits = UNITS_METRIC;
   RegenerateStitchList();
-  EXPECT_EQ(Stitches(), inch);  // the display unit changes nothing
+  EXPECT_EQ(StitchesAfterStartJump(), inch);  // the display unit changes nothing
   for (bool metric : {false, true}) {
     ResetCoreState();
     AddFill({kSquare40, 40, 0, PAT_TIGHT, OBJ_FILL, metric});

@@ -45,11 +45,6 @@ class LaceTest : public CoreTest {
     SetRecWord(gDesign, gLastObjectOffset, REC_CURVED, curved);
     return gLastObjectOffset;
   }
-  static Flat Stitches() {
-    Flat flat;
-    for (uint32_t i = 3; i < gStitchCount; ++i) flat.push_back(gStitchList[i].x), flat.push_back(gStitchList[i].y);
-    return flat;
-  }
 };
 
 TEST_F(LaceTest, DesignsAreStretchedOverEachPieceOfThePath) {
@@ -75,7 +70,7 @@ TEST_F(LaceTest, DesignsAreStretchedOverEachPieceOfThePath) {
     LoadLibrary();
     AddLace({{0, 0}, {100, 0}}, c.pattern, c.curved);
     ASSERT_EQ(RegenerateStitchList(), GEN_OK) << c.name;
-    EXPECT_EQ(Stitches(), c.stitches) << c.name;
+    EXPECT_EQ(StitchesAfterStartJump(), c.stitches) << c.name;
   }
 }
 
@@ -85,7 +80,7 @@ TEST_F(LaceTest, PlacedPointsAreJoinedByStitchesOfAtMostTwenty) {
   AddLace({{0, 0}, {400, 0}}, 1);
   SetRecWord(gDesign, gLastObjectOffset, REC_STITCH_LENGTH, 480);  // pieces of 121.9 -> 4 of 100
   RegenerateStitchList();
-  Flat s = Stitches();
+  Flat s = StitchesAfterStartJump();
   ASSERT_GE(s.size(), 8u);
   // From (0, 0) to (50, 20): 53.9 units in three stitches of 18.
   EXPECT_EQ(Flat(s.begin(), s.begin() + 8), (Flat{0, 0, 16, 6, 33, 13, 50, 20}));
@@ -95,7 +90,7 @@ TEST_F(LaceTest, PlacedPointsAreJoinedByStitchesOfAtMostTwenty) {
   LoadLibrary();
   AddLace({{0, 0}, {0, -100}}, 1);  // upwards on the screen
   RegenerateStitchList();
-  Flat turned = Stitches();
+  Flat turned = StitchesAfterStartJump();
   EXPECT_EQ(Flat(turned.begin() + 2, turned.begin() + 4), (Flat{5, -12}));
 }
 
@@ -106,17 +101,17 @@ TEST_F(LaceTest, WithoutALibraryOrASpanTheLaceIsAWalk) {
     AddObjectWithLength(OBJ_WALK, {{0, 0}, {60, 30}, {120, 0}}, 125);
     SetRecWord(gDesign, gLastObjectOffset, REC_CURVED, curved);
     RegenerateStitchList();
-    Flat walk = Stitches();
+    Flat walk = StitchesAfterStartJump();
     ResetCoreState();
     CommitStartJump();
     AddLace({{0, 0}, {60, 30}, {120, 0}}, 1, curved);  // the library's first word is 0
     RegenerateStitchList();
-    EXPECT_EQ(Stitches(), walk) << curved;
+    EXPECT_EQ(StitchesAfterStartJump(), walk) << curved;
     ResetCoreState();
     LoadLibrary();
     AddLace({{0, 0}, {60, 30}, {120, 0}}, 3, curved);  // a loop has no span to stretch
     RegenerateStitchList();
-    EXPECT_EQ(Stitches(), walk) << curved;
+    EXPECT_EQ(StitchesAfterStartJump(), walk) << curved;
   }
 }
 
@@ -125,10 +120,10 @@ TEST_F(LaceTest, LaceLengthsAreThousandthsOfAnInchInEveryDesign) {
   LoadLibrary();
   AddLace({{0, 0}, {100, 0}}, 1);
   RegenerateStitchList();
-  Flat inch = Stitches();
+  Flat inch = StitchesAfterStartJump();
   MarkDesignMetric();  // the unit switches leave lace objects as they are
   RegenerateStitchList();
-  EXPECT_EQ(Stitches(), inch);
+  EXPECT_EQ(StitchesAfterStartJump(), inch);
 }
 
 TEST_F(LaceTest, LacePointsBeyondTheArraysStopCleanly) {

@@ -7,6 +7,15 @@ std::vector<Entry> StitchEntries() {
   return entries;
 }
 
+std::vector<int> StitchesAfterStartJump() {
+  std::vector<int> flat;
+  for (uint32_t i = 3; i < gStitchCount && i < STITCH_LIST_CAPACITY; ++i) {
+    flat.push_back(gStitchList[i].x);
+    flat.push_back(gStitchList[i].y);
+  }
+  return flat;
+}
+
 void SetStitchEntries(const std::vector<Entry>& entries) {
   uint32_t i = 0;
   for (auto [x, y] : entries) gStitchList[i++] = {static_cast<int16_t>(x), static_cast<int16_t>(y)};

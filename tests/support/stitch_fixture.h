@@ -13,6 +13,9 @@ inline const Entry kColourMark{30001, 0};
 
 // Entries 0 .. gStitchCount - 1 of gStitchList (the whole list after a regeneration).
 std::vector<Entry> StitchEntries();
+// Entries 3 .. gStitchCount - 1 (after the origin and the start jump's marker and point) as
+// x, y, x, y, ...: what the objects after the start jump sewed.
+std::vector<int> StitchesAfterStartJump();
 // Fills gStitchList with `entries` and sets gStitchCount to their number.
 void SetStitchEntries(const std::vector<Entry>& entries);
 // Commits an object of `type` with `points` and sets its stitch length; returns its offset.
