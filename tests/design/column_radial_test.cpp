@@ -203,6 +203,15 @@ TEST_F(ColumnTest, RadialZigzags) {
   }
 }
 
+TEST_F(ColumnTest, EmittersSewTheGeneratedPointsWhereTheyAre) {
+  // A radial that skips its first row generates its first point one step in; the stitches reach
+  // the generated points themselves, so the column ends on its last rail point.
+  Regenerate({OBJ_RADIAL, {{0, 0}, {0, 40}, {100, 0}, {25, 40}}, 0, 20, 0, OBJF_SKIP_FIRST_ROW});
+  Flat list = StitchesAfterStartJump();
+  EXPECT_EQ(Flat(list.end() - 2, list.end()), (Flat{25, 40}));
+  EXPECT_EQ(Flat(list.begin(), list.begin() + 2), (Flat{3, 38}));  // the first piece from the object's first point
+}
+
 TEST_F(ColumnTest, CurvedRadialOfDensitySixtyIsStoredAsSeventyTwo) {
   const Points curve = {{0, 0}, {3, 41}, {57, 19}, {61, 58}, {123, 3}, {118, 44}};
   uint32_t rec = Regenerate({OBJ_RADIAL, curve, 1, 60});

@@ -214,6 +214,16 @@ TEST_F(FillTest, ShortRowsAreSewnInOneOrTwoStitches) {
   }
 }
 
+TEST_F(FillTest, WavePatternsAlwaysAdvance) {
+  // Spades, Oval, Arrowheads and Hearts make one of their two steps L - w, below zero for some
+  // rows: every step is at least 2 units, so every row ends.
+  for (int pattern : {PAT_SPADES, PAT_OVAL, PAT_ARROWHEADS, PAT_HEARTS}) {
+    Flat list = Sew({{{0, 0}, {80, 0}, {80, 300}, {0, 300}, {0, 0}}, 20, 0, pattern});
+    EXPECT_GT(list.size(), 40u) << pattern;
+    EXPECT_LT(list.size(), 2000u) << pattern;
+  }
+}
+
 TEST_F(FillTest, CrossStitchFillsSewCrossesOnTheGrid) {
   // Density 15: a 16-unit grid; the zigzags run one grid step below each row and back.
   Flat list = Sew({{{0, 0}, {64, 0}, {64, 40}, {0, 40}, {0, 0}}, 15, 90, PAT_CROSS_STITCH});
@@ -227,6 +237,9 @@ TEST_F(FillTest, CrossStitchFillsSewCrossesOnTheGrid) {
   EXPECT_EQ(Flat(list.begin(), list.begin() + 6), (Flat{15, 0, 30, 0, 46, 0}));  // travel by 15
   // The fill's first point is where the border travel ends.
   EXPECT_EQ(Flat(list.end() - 2, list.end()), (Flat{0, 0}));
+  // The rows run from their right ends: each later row starts inside the fill, on the grid of
+  // the first, so no cross lies right of the first row's lengthened end.
+  for (size_t k = 0; k < list.size(); k += 2) EXPECT_LE(list[k], 72) << k;
 }
 
 TEST_F(FillTest, FillsTravelBackUnlessAConnectorFollows) {
