@@ -239,14 +239,20 @@ void SetupFileDialog(WindowHandle hwnd, uint16_t kind) {
 
 // ---- Dialogs -----------------------------------------------------------------------
 
-int RunOpenFileDialog(WindowHandle hwnd, char* path, char* title) {
+// Fills the shared dialog request for one open or save dialog on the path and title buffers.
+static void PrepareFileDialog(WindowHandle hwnd, decltype(gFileDialog.mode) mode, decltype(gFileDialog.flags) flags,
+                              char* path, char* title) {
   gFileDialog.owner = hwnd;
-  gFileDialog.mode = FILE_DIALOG_OPEN;
-  gFileDialog.flags = FD_FILE_MUST_EXIST;
+  gFileDialog.mode = mode;
+  gFileDialog.flags = flags;
   gFileDialog.path = path;
   gFileDialog.pathSize = PATH_CAPACITY;
   gFileDialog.title = title;
   gFileDialog.titleSize = FILE_TITLE_CAPACITY;
+}
+
+int RunOpenFileDialog(WindowHandle hwnd, char* path, char* title) {
+  PrepareFileDialog(hwnd, FILE_DIALOG_OPEN, FD_FILE_MUST_EXIST, path, title);
   return RunFileDialog(&gFileDialog);
 }
 
@@ -263,13 +269,7 @@ static const char* DialogErrorText(uint32_t code) {
 }
 
 int RunSaveFileDialog(WindowHandle hwnd, char* path, char* title) {
-  gFileDialog.owner = hwnd;
-  gFileDialog.mode = FILE_DIALOG_SAVE;
-  gFileDialog.flags = FD_OVERWRITE_PROMPT;
-  gFileDialog.path = path;
-  gFileDialog.pathSize = PATH_CAPACITY;
-  gFileDialog.title = title;
-  gFileDialog.titleSize = FILE_TITLE_CAPACITY;
+  PrepareFileDialog(hwnd, FILE_DIALOG_SAVE, FD_OVERWRITE_PROMPT, path, title);
   uint32_t keptRecordCount = gRecordCount;  // paints during the dialog regenerate and reset it
   int chosen = RunFileDialog(&gFileDialog);
   gRecordCount = keptRecordCount;
