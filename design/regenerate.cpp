@@ -52,6 +52,19 @@ bool PutGenPoint(int32_t index, int x, int y) {
   return true;
 }
 
+static int ClampTruncated(double v, int low, int high) {
+  if (!(v == v)) return 0;
+  if (v <= low) return low;
+  if (v >= high) return high;
+  return static_cast<int>(v);
+}
+int ClampDesignX(double x) { return ClampTruncated(x, DESIGN_COORD_MIN, DESIGN_X_MAX); }
+int ClampDesignY(double y) { return ClampTruncated(y, DESIGN_COORD_MIN, DESIGN_Y_MAX); }
+
+bool PutComputedGenPoint(int32_t index, double x, double y) {
+  return PutGenPoint(index, ClampDesignX(x), ClampDesignY(y));
+}
+
 // Sews the rows of a fill or complex fill with its pattern's emitter.
 static void EmitFillRows(uint32_t rec) {
   if (RecUWord(gDesign, rec, REC_PATTERN) == PAT_CROSS_STITCH)
