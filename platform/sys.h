@@ -65,6 +65,8 @@ bool WriteWholeFile(const char* path, const void* data, uint32_t length);
 bool RemoveFile(const char* path);
 // The system's error code of the last failed file service (0 after a success).
 int LastFileError();
+// The system's own text for an error code ("Is a directory" for EISDIR).
+std::string SystemErrorText(int error);
 // Tests: make WriteWholeFile fail after `bytes` bytes as a full device would (-1 turns it off).
 void SetWriteFailureAfter(int64_t bytes);
 

@@ -343,6 +343,8 @@ bool RemoveFile(const char* path) {
 
 int LastFileError() { return gLastFileError; }
 
+std::string SystemErrorText(int error) { return std::strerror(error); }
+
 void GetLoginName(char* out, uint32_t size) {
   if (out == nullptr || size == 0) return;
   const char* name = nullptr;
