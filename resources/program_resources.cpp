@@ -19,6 +19,8 @@ void RegisterProgramResources() {
   RegisterColourDialogs();
   RegisterSaveDialogs();
   RegisterFileDialogs();
+  RegisterParamsDialogs();
+  RegisterToolDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }
