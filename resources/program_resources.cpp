@@ -24,6 +24,8 @@ void RegisterProgramResources() {
   RegisterColourDialogs();
   RegisterSaveDialogs();
   RegisterFileDialogs();
+  RegisterParamsDialogs();
+  RegisterToolDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }

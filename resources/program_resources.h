@@ -10,6 +10,9 @@ void RegisterColourDialogs();
 void RegisterSaveDialogs();
 // The stitch-file type dialog of import and the JEF+ advisory.
 void RegisterFileDialogs();
+// The stitch-parameters and alphabet skeleton dialogs; the tools' parameter and editing dialogs.
+void RegisterParamsDialogs();
+void RegisterToolDialogs();
 void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.
