@@ -54,7 +54,8 @@ bool MotifVariantChosen() {
 }
 bool IsTextTarget(uint16_t target) { return target == LAYOUT_TEXT || target == LAYOUT_NAMES; }
 bool IsGlyphCode(int code) { return code >= GLYPH_FIRST_CODE && code <= GLYPH_LAST_CODE; }
-bool IsMetric() { return gUnits == UNITS_METRIC; }
+// Records take the units of the list they go into (its unit mark), whatever unit the panel shows.
+bool IsMetric() { return DesignIsMetric(); }
 int MetricDensity(int linesPerInch) { return linesPerInch > 0 ? 2540 / linesPerInch : 2540; }
 int AtLeastOne(int density) { return density < 1 ? 1 : density; }
 int InUnits(int linesPerInch) { return IsMetric() ? MetricDensity(linesPerInch) : linesPerInch; }

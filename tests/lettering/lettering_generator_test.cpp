@@ -186,7 +186,7 @@ TEST_F(GeneratorTest, DensityPercentSetsFillLiquidAndRadialDensitiesNeverBelowOn
     std::vector<GlyphRecordShape> body = Body({{10, -100}, {20, -100}});
     body.insert(body.begin(), g);
     Fresh({{{'A', 0}, body}});
-    gUnits = c.units;
+    SetRecWord(gDesign, 0, REC_CURVED, c.units == UNITS_METRIC ? 0xFFFF : 0);  // the layer's unit mark
     gDensityPercent = static_cast<uint16_t>(c.percent);
     LayOutText("AB");
     uint32_t rec = Members()[1];
@@ -651,7 +651,7 @@ TEST_F(SatinDensityTest, TheWidestRungChoosesTheDensityAndTheUnderlay) {
   for (const Case& c : cases) {
     Fresh();
     gStitchSelector = 1;  // keep the satins
-    gUnits = c.units;
+    SetRecWord(gDesign, 0, REC_CURVED, c.units == UNITS_METRIC ? 0xFFFF : 0);  // the layer's unit mark
     gDensityPercent = static_cast<uint16_t>(c.percent);
     uint32_t satin = Satin(c.widths);
     SetRecWord(gDesign, satin, REC_FLAGS, OBJF_UNDERLAY_ALT | OBJF_FEATHER_TO);
