@@ -63,7 +63,7 @@ static bool PlaceDesign(int x0, int y0, int x1, int y1) {
   double s = d / sSpan, ux = (x1 - x0) / d, uy = (y1 - y0) / d;  // v = u turned left: (-uy, ux)
   for (int i = 0; i < sDesignCount; ++i) {
     double along = s * sDesignX[i], across = s * sDesignY[i];
-    if (!PutGenPoint(sWrite, static_cast<int>(x0 + along * ux - across * uy), static_cast<int>(y0 + along * uy + across * ux)))
+    if (!PutComputedGenPoint(sWrite, x0 + along * ux - across * uy, y0 + along * uy + across * ux))
       return false;
     gGenPointCount = sWrite++;
   }
