@@ -19,6 +19,7 @@ void RegisterProgramResources() {
   RegisterColourDialogs();
   RegisterSaveDialogs();
   RegisterFileDialogs();
+  RegisterEditDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }

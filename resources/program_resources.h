@@ -9,6 +9,8 @@ void RegisterColourDialogs();
 void RegisterSaveDialogs();
 // The stitch-file type dialog of import and the JEF+ advisory.
 void RegisterFileDialogs();
+// The editing dialogs: object conversion, range selection, colour-sequence sheet, flips, rotation.
+void RegisterEditDialogs();
 void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.
