@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
 

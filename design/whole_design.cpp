@@ -6,8 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "design/connectors.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/undo.h"
 #include "lettering/lettering_blocks.h"
 #include "lettering/lettering_globals.h"

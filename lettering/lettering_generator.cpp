@@ -8,9 +8,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "design/connectors.h"
+#include "design/current_object.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/stitch_params.h"
 #include "lettering/catalogue.h"
 #include "lettering/layout_stages.h"

@@ -20,6 +20,8 @@ void RegisterProgramResources() {
   RegisterSaveDialogs();
   RegisterFileDialogs();
   RegisterEditDialogs();
+  RegisterParamsDialogs();
+  RegisterToolDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }

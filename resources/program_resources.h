@@ -11,6 +11,9 @@ void RegisterSaveDialogs();
 void RegisterFileDialogs();
 // The editing dialogs: object conversion, range selection, colour-sequence sheet, flips, rotation.
 void RegisterEditDialogs();
+// The stitch-parameters and alphabet skeleton dialogs; the tools' parameter and editing dialogs.
+void RegisterParamsDialogs();
+void RegisterToolDialogs();
 void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.

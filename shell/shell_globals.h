@@ -59,6 +59,9 @@ extern int16_t gFocusedLetter;
 // Length of the last segment measured by a tool's readout (inches, or millimetres in metric
 // units; the ruler's three-point readout always gives inches).
 extern float gMeasuredLength;
+// Angle of that segment in degrees (the readouts' own word: the lettering rotation angle in
+// gRotationAngle is saved with slots and styles and is never a readout).
+extern float gMeasuredAngle;
 
 // ---- Colour dialogs ----
 constexpr int THREAD_CHART_COLOURS = 64;

@@ -121,6 +121,8 @@ extern HWND gActive;
 extern int gInvalidCount;  // windows with something to paint
 
 WindowRecord* FindWindowRecord(HWND hwnd);  // null for stale or null handles
+// The child windows of `w` that are still alive, in creation order.
+std::vector<HWND> LiveChildren(const WindowRecord* w);
 int ClientInset(const WindowRecord* w);     // non-client border of a surface window
 void ClientSize(const WindowRecord* w, int* width, int* height);
 bool NeedsSurface(const WindowRecord* w);
