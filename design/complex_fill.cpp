@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/fill_travel.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/stitch_params.h"
 #include "design/undo.h"
 

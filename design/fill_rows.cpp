@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "design/complex_fill.h"
+#include "design/current_object.h"
 #include "design/fill_travel.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/running_stitch.h"
 #include "lettering/lettering_globals.h"
 

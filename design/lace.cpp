@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/curve_sampling.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/running_stitch.h"
 
 constexpr int LACE_DESIGN_CAPACITY = LACE_LIBRARY_SIZE / 4;  // more points than the library can hold
@@ -38,6 +38,23 @@ int LoadLaceDesign(int n, int16_t* x, int16_t* y, int capacity) {
   int count = 0;
   if (n < 1 || !CollectLaceDesign(n, x, y, capacity, &count)) CollectLaceDesign(1, x, y, capacity, &count);
   return count;
+}
+
+int LaceDesignCount() {
+  if (!LaceLibraryLoaded()) return 0;
+  int designs = 0;
+  bool open = false;  // records after the last separator
+  uint32_t limit = ListStepLimit(LACE_LIBRARY_SIZE);
+  uint32_t rec = ListNext(gLaceLibrary, LACE_LIBRARY_SIZE, 0);
+  for (uint32_t steps = 0; rec != LIST_END && steps < limit; rec = ListNext(gLaceLibrary, LACE_LIBRARY_SIZE, rec), ++steps) {
+    if (RecType(gLaceLibrary, rec) == OBJ_JUMP_TRIM) {
+      ++designs;
+      open = false;
+    } else {
+      open = true;
+    }
+  }
+  return designs + (open ? 1 : 0);
 }
 
 // ---- Placement ---------------------------------------------------------------------------

@@ -13,7 +13,7 @@ using OwnedDialogTest = ProgramTest;
 TEST_F(OwnedDialogTest, ArrowKeysAfterAnAlertWalkOnlyLiveControls) {
   ASSERT_TRUE(Start(1008, 642));
   std::vector<int> before = ChildIds(gMainWindow);
-  TypeIntoField(gLetter2Edit, "a:b");
+  TypeIntoField(gLetter1Edit, "<a");  // a kerning code may not come first
   InjectKey(VK_RETURN);
   PumpProgram();
   ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});
