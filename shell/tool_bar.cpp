@@ -96,7 +96,12 @@ void BuildToolBar(HWND hwnd) {
   SetToolBar(hwnd, buttons, kToolButtonCount);
 }
 
-bool IsToolBarId(int id) { return FindTool(id) != nullptr; }
+// A button whose id is the very command it starts needs no translation: posting it again would
+// bring it straight back here, for ever.
+bool IsToolBarId(int id) {
+  const ToolButtonEntry* e = FindTool(id);
+  return e != nullptr && e->command != id;
+}
 
 void StartToolBarTool(int id, HWND hwnd) {
   const ToolButtonEntry* e = FindTool(id);

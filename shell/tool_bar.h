@@ -8,7 +8,8 @@
 void SupplyToolTipText(WPARAM unused, LPARAM request);
 // Creates the buttons on the window (pictures drawn by the program).
 void BuildToolBar(HWND hwnd);
-// True for the ids the tool-bar buttons send; the command they start is run.
+// True for the ids the tool-bar buttons send that differ from the command they start (that
+// command is then run); a button sending its own command id is handled as that command.
 bool IsToolBarId(int id);
 void StartToolBarTool(int id, HWND hwnd);
 // Enables or greys the buttons that start command `commandId`.
