@@ -179,7 +179,7 @@ TEST_F(RandomWindowTest, ThousandsOfRandomActionsLeaveTheProgramRunning) {
     SCOPED_TRACE(seed);
     ASSERT_TRUE(Start(1008, 642));
     std::string folder = TestFolder();
-    RandomUser user(seed, 1000, folder);
+    RandomUser user(seed, 1500, folder);
     SetDialogAnswerer(AnswerAtRandom, &user);
     SetIdleHook(ActAtRandom, &user, 1000000);  // modal loops (tools, dialogs) get actions too
     int guard = 0;
