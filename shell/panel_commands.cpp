@@ -659,7 +659,7 @@ CommandFlow HandleLetteringText(PanelCommand* c) {
   if (c->control == CTL_NAMES_EDIT && c->code == EN_KILLFOCUS && gLetteringMode == LETTERING_NAMES) {
     ReadNameText();
     int16_t r = ValidateLetteringText();
-    if (r > 0) {
+    if (r > 0 && gAlphabetRecords != nullptr) {
       RaiseNumberedAlert(hwnd, ALERT_LETTERING_CLASS_BASE + r);
       return FLOW_NEXT;
     }

@@ -197,8 +197,8 @@ constexpr double LETTER_TRIM_REACH = 34.0;
 
 // A letter's draft from its columns: block letters take the nearest column end next from
 // the origin; joined letters keep the writing order and sew their exit stroke last, which
-// is carried on to the exit point by a column of the pen (`joinPen`), and joined lower-case
-// letters (`joinsIn`) get a joining column from each connection point into the body.
+// is carried on to the exit point by a column of the pen (`joinPen`), and letters that join
+// in (`joinsIn`) get a joining column from each connection point near enough to the body.
 GlyphDraft DraftLetter(const std::vector<LetterColumn>& columns, GlyphStyle style, int advance, int baseSize,
                        const PenShape& joinPen, bool joinsIn);
 

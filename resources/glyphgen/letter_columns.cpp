@@ -253,36 +253,41 @@ static void BuildRails(const Piece& p, Stroke* left, Stroke* right) {
   }
 }
 
-// Walks a rail from its middle towards one end (end 0: the start) and returns the arc
-// position where it first enters a placed column, moved `overlap` further; or the end.
+// Walks a rail back from one end (end 0: the start) while it lies inside the placed columns
+// and returns the arc position where it leaves them, moved `overlap` back towards the end;
+// the end itself when it lies outside them.
 static double JoinCut(const Stroke& rail, const std::vector<double>& arc, int end,
                       const std::vector<LetterColumn>& placed, double overlap) {
   double total = arc.back();
   const double step = 1.5;
-  for (double u = total / 2; end ? u <= total : u >= 0; u += end ? step : -step) {
-    if (AnyCovers(placed, PointAt(rail, arc, u))) return end ? std::min(total, u + overlap) : std::max(0.0, u - overlap);
+  double u = end ? total : 0.0;
+  if (!AnyCovers(placed, PointAt(rail, arc, u))) return u;
+  while (end ? u > total / 2 : u < total / 2) {
+    double next = end ? u - step : u + step;
+    if (!AnyCovers(placed, PointAt(rail, arc, next))) break;
+    u = next;
   }
-  return end ? total : 0.0;
+  return end ? std::min(total, u + overlap) : std::max(0.0, u - overlap);
 }
 
-// Walks a rail from its middle towards one end and returns where it crosses line y = l.
-static double LineCut(const Stroke& rail, const std::vector<double>& arc, int end, double l) {
+// Walks a rail back from one end, for at most `reach`, while it lies beyond line y = l
+// (away from `bodySide`, the sign of y - l on the stroke's side) and returns where it comes
+// back across the line; the end itself when it does not lie beyond it.
+static double LineCut(const Stroke& rail, const std::vector<double>& arc, int end, double l, double bodySide,
+                      double reach) {
   double total = arc.back();
-  double u0 = total / 2;
-  Vec2 p0 = PointAt(rail, arc, u0);
-  double side = p0.y - l;
-  if (std::fabs(side) < 1e-9) return end ? total : 0.0;
+  double u = end ? total : 0.0;
+  auto beyond = [&](double at) { return (PointAt(rail, arc, at).y - l) * bodySide < 0; };
+  if (!beyond(u)) return u;
   const double step = 1.0;
-  for (double u = u0; end ? u <= total + step : u >= -step; u += end ? step : -step) {
-    double uc = std::clamp(u, 0.0, total);
-    Vec2 p = PointAt(rail, arc, uc);
-    if ((p.y - l) * side <= 0) {
-      double prev = std::clamp(uc - (end ? step : -step), 0.0, total);
-      Vec2 q = PointAt(rail, arc, prev);
-      double t = std::fabs(q.y - p.y) > 1e-9 ? (q.y - l) / (q.y - p.y) : 0.0;
-      return prev + (uc - prev) * std::clamp(t, 0.0, 1.0);
+  for (double walked = 0; walked < reach; walked += step) {
+    double next = std::clamp(end ? u - step : u + step, 0.0, total);
+    if (!beyond(next)) {
+      Vec2 a = PointAt(rail, arc, u), b = PointAt(rail, arc, next);
+      double t = std::fabs(a.y - b.y) > 1e-9 ? (a.y - l) / (a.y - b.y) : 0.0;
+      return u + (next - u) * std::clamp(t, 0.0, 1.0);
     }
-    if (uc == (end ? total : 0.0)) break;
+    u = next;
   }
   return end ? total : 0.0;
 }
@@ -300,8 +305,12 @@ static SatinColumn CutColumn(const Piece& p, bool joined[2], const std::vector<L
     to[r] = arcs[r].back();
     if (joined[0]) from[r] = JoinCut(rails[r], arcs[r], 0, placed, overlap);
     if (joined[1]) to[r] = JoinCut(rails[r], arcs[r], 1, placed, overlap);
-    if (!std::isnan(p.lineAt[0])) from[r] = std::max(from[r], LineCut(rails[r], arcs[r], 0, p.lineAt[0]));
-    if (!std::isnan(p.lineAt[1])) to[r] = std::min(to[r], LineCut(rails[r], arcs[r], 1, p.lineAt[1]));
+    size_t n = p.points.size();
+    double reach = 4.0 * std::max(p.widths.front(), p.widths.back());
+    if (!std::isnan(p.lineAt[0]))
+      from[r] = std::max(from[r], LineCut(rails[r], arcs[r], 0, p.lineAt[0], p.points[1].y > p.lineAt[0] ? 1 : -1, reach));
+    if (!std::isnan(p.lineAt[1]))
+      to[r] = std::min(to[r], LineCut(rails[r], arcs[r], 1, p.lineAt[1], p.points[n - 2].y > p.lineAt[1] ? 1 : -1, reach));
     if (to[r] < from[r]) return {};
   }
   SatinColumn column;

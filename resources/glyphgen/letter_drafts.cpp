@@ -159,7 +159,9 @@ GlyphDraft DraftLetter(const std::vector<LetterColumn>& columns, GlyphStyle styl
     for (int k = 1; k <= 5; ++k) {
       Vec2 from{0.0, -double(ConnectionPointOffset(k, baseSize))};
       double d = Distance(from, start);
-      if (d < 0.5 * joinPen.width || d > 0.35 * ConnectionPointOffset(5, baseSize) || start.x < from.x) continue;
+      double cap = ConnectionPointOffset(5, baseSize);
+      if (d < 0.5 * joinPen.width || d > 0.5 * cap || std::fabs(start.y - from.y) > 0.35 * cap || start.x < from.x)
+        continue;
       SatinColumn join = PenColumn(from, start, joinPen);
       Untangle(&join);
       if (join.size() >= 2) draft.leadIns[size_t(k)] = join;
