@@ -201,6 +201,12 @@ TEST_F(ProgramFlowTest, TheCloseBoxAndTheQuitCommandAskForAModifiedDesign) {
   ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_SAVE_CANCEL)});
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_QUIT));
   EXPECT_GE(PumpUntilIdle(100000, gMainWindow), 0);  // no quit message
+  // "Save" with the file dialog cancelled saves nothing: the program goes on as well.
+  ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_SAVE_FILE)});
+  ScriptCancelFile(true);
+  ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_QUIT));
+  EXPECT_GE(PumpUntilIdle(100000, gMainWindow), 0);
+  EXPECT_EQ(gDesignModified, 1.0f);  // still unsaved: the next question comes
   ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_DO_NOT_SAVE)});
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_QUIT));
   EXPECT_EQ(PumpUntilIdle(100000, gMainWindow), -1);
