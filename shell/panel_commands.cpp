@@ -605,16 +605,24 @@ void HandleStyleList(PanelCommand* c) {
     RedirectPanelCommand(c, CTL_RESET_BUTTON, BN_CLICKED);  // the blank entry acts as Reset in this pass
   } else if (s > 0 && ApplyStyle(hwnd, s) == 1) {
     // A style of every layer: each layer laid out from its slot, then layer 1 current again.
+    // A layer without text, motif or objects is left alone; an alert is shown once.
+    gQuietLayoutAlert = 0;
     for (int layer = 1; layer <= gLayerCount && layer < LETTERING_SLOT_COUNT; ++layer) {
       gCurrentLayer = static_cast<int16_t>(layer);
       ShowSlotInPanel(hwnd, layer);
       SetCurrentDesign(gLayerBuffers[layer - 1], DESIGN_BUFFER_SIZE);
+      bool onlyStartJump = ListNext(gDesign, DESIGN_BUFFER_SIZE, 0) == LIST_END;
+      bool picture = gMotifVariantLetter != 0 && gMotifVariantLetter != '@';
+      if (gLetteringText[0] == '\0' && !picture && onlyStartJump) continue;
+      gAlertNumber = 0;
       LayOutTextMotifAndConnectors(hwnd);
+      if (gQuietLayoutAlert == 0) gQuietLayoutAlert = gAlertNumber;
     }
     gCurrentLayer = 1;
     SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
     ShowSlotInPanel(hwnd, 1);
     LayOutTextMotifAndConnectors(hwnd);
+    gQuietLayoutAlert = 0;
   } else if (s > 0) {
     LayOutTextMotifAndConnectors(hwnd);
   }
