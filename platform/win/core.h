@@ -8,6 +8,7 @@
 #include "platform/common_dialogs.h"
 #include "platform/gdi.h"
 #include "platform/harness.h"
+#include "platform/menus.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -107,6 +108,11 @@ struct WindowRecord {
   int scrollMin[2] = {0, 0};
   int scrollMax[2] = {0, 100};
 
+  // Top-level windows: the menu bar and tool bar above the client area, and their height.
+  HMENU menu = nullptr;
+  std::vector<TBBUTTON> toolButtons;
+  int bandHeight = 0;
+
   void* widget = nullptr;  // back end
 };
 
@@ -121,6 +127,8 @@ extern HWND gActive;
 extern int gInvalidCount;  // windows with something to paint
 
 WindowRecord* FindWindowRecord(HWND hwnd);  // null for stale or null handles
+// The child windows of `w` that are still alive, in creation order.
+std::vector<HWND> LiveChildren(const WindowRecord* w);
 int ClientInset(const WindowRecord* w);     // non-client border of a surface window
 void ClientSize(const WindowRecord* w, int* width, int* height);
 bool NeedsSurface(const WindowRecord* w);
@@ -374,6 +382,33 @@ extern bool gWorkAreaOverride;
 extern RECT gWorkArea;
 extern RECT gScreenArea;
 
+// ---- Menus ----
+struct MenuItem {
+  UINT flags = 0;      // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED
+  UINT_PTR id = 0;     // command id, or the popup's HMENU
+  std::string text;
+};
+struct MenuRecord {
+  bool used = false;
+  uint32_t generation = 0;
+  bool popup = false;
+  std::vector<MenuItem> items;
+  HWND window = nullptr;  // the window whose bar this is
+  HMENU self = nullptr;
+};
+MenuRecord* FindMenuRecord(HMENU menu);
+// The window whose bar holds `menu` (directly or in a popup), or null.
+HWND WindowOfMenu(HMENU menu);
+// A window being destroyed takes its menu with it.
+void DestroyWindowMenu(HWND hwnd);
+void ResetMenuTables();
+// The back end asks: the menu item chosen by the user.
+void MenuItemChosen(HWND hwnd, UINT id);
+// The back end asks: a menu of the window's bar is about to open.
+void MenuAboutToOpen(HWND hwnd);
+// The back end asks: the tip of a tool-bar button (the window answers WM_NOTIFY).
+std::string ToolTipOf(HWND hwnd, int index);
+
 // ---- Back end (implemented with the toolkit) ----
 void BkRequestHeadless();  // before BkStart: the offscreen platform
 void BkStart();
@@ -454,6 +489,20 @@ bool BkPrinterStartDoc(PrintJob* job);
 bool BkPrinterPage(PrintJob* job);  // sends job->page as the next page
 bool BkPrinterEndDoc(PrintJob* job, bool abort);
 void BkPrinterRelease(PrintJob* job);
+// Menu bar and tool bar of a top-level window, built again from its records; item `index` of
+// `menu` changed its state or text. Each keeps w->bandHeight up to date.
+void BkMenuBarChanged(HWND hwnd);
+void BkMenuItemChanged(HWND hwnd, HMENU menu, int index);
+void BkToolBarChanged(HWND hwnd);
+void BkToolButtonChanged(HWND hwnd, int index);
+// Harness: open the bar's menu at `position`, choose the item of `menu` at `index` as a user
+// does, click a tool-bar button, rest the mouse on one; the window with its bars as pixels.
+bool BkOpenMenu(HWND hwnd, int position);
+bool BkChooseMenuItem(HWND hwnd, HMENU menu, int index);
+void BkCloseMenus();
+bool BkClickToolButton(HWND hwnd, int index);
+std::string BkHoverToolButton(HWND hwnd, int index);
+bool BkCaptureWindow(HWND hwnd, Capture* out);
 // Harness.
 void BkInjectMouse(HWND hwnd, UINT message, int x, int y, UINT keys);
 void BkInjectKey(HWND target, UINT vk, UINT modifiers, bool down, const char* text);
