@@ -166,30 +166,29 @@ void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top,
 // the ends: kept after their first use in fixed storage, for the thread drawings that draw
 // the same few shapes hundreds of thousands of times.
 constexpr int kPatternReach = 16, kPatternMinWidth = 2, kPatternMaxWidth = 5;
-constexpr int kPatternRows = 2 * kPatternReach + kPatternMaxWidth + 1;
+constexpr int kPatternRows = kPatternReach + kPatternMaxWidth + 1;
 struct StrokePattern {
   bool ready;
   int8_t top;     // first row, relative to the start
   uint8_t rows;
   int8_t runs[kPatternRows][2];  // left and right (exclusive), relative to the start; left 127: empty
 };
-constexpr int kPatternSide = 2 * kPatternReach + 1;
+constexpr int kPatternSide = 2 * kPatternReach + 1;  // end minus start from -reach to +reach
 StrokePattern gPatterns[kPatternMaxWidth - kPatternMinWidth + 1][2][kPatternSide][kPatternSide];
 
 template <class Span>
 void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top, int64_t bottom, Span span);
 
-const StrokePattern& PatternOf(const Stroke& s) {
-  StrokePattern& p = gPatterns[s.half - kPatternMinWidth][s.flat ? 1 : 0][s.dy / 2 + kPatternReach][s.dx / 2 + kPatternReach];
+const StrokePattern& PatternOf(int width, bool flat, int64_t dx, int64_t dy) {
+  StrokePattern& p = gPatterns[width - kPatternMinWidth][flat ? 1 : 0][dy + kPatternReach][dx + kPatternReach];
   if (p.ready) return p;
-  Stroke at = s;
-  at.x0 = at.y0 = 0;
-  const int64_t reach = s.half / 2, x1 = s.dx / 2, y1 = s.dy / 2;
-  const int64_t top = std::min<int64_t>(0, y1) - reach, bottom = std::max<int64_t>(0, y1) + reach;
+  Stroke at = MakeStroke(0, 0, static_cast<int>(dx), static_cast<int>(dy), width, flat);
+  const int64_t reach = width / 2;
+  const int64_t top = std::min<int64_t>(0, dy) - reach, bottom = std::max<int64_t>(0, dy) + reach;
   p.top = static_cast<int8_t>(top);
   p.rows = static_cast<uint8_t>(bottom - top + 1);
   for (auto& run : p.runs) run[0] = 127, run[1] = 127;
-  WalkNarrowStroke(at, std::min<int64_t>(0, x1) - reach, std::max<int64_t>(0, x1) + reach, top, bottom,
+  WalkNarrowStroke(at, std::min<int64_t>(0, dx) - reach, std::max<int64_t>(0, dx) + reach, top, bottom,
                    [&](int y, int l, int r) {
                      p.runs[y - top][0] = static_cast<int8_t>(l);
                      p.runs[y - top][1] = static_cast<int8_t>(r);
@@ -203,17 +202,6 @@ const StrokePattern& PatternOf(const Stroke& s) {
 template <class Span>
 void WalkStroke(const Stroke& s, const RECT& clip, Span span) {
   if (RectEmpty(clip)) return;
-  if (s.half >= kPatternMinWidth && s.half <= kPatternMaxWidth && std::abs(s.dx) <= 2 * kPatternReach &&
-      std::abs(s.dy) <= 2 * kPatternReach) {
-    const StrokePattern& p = PatternOf(s);
-    for (int k = 0; k < p.rows; ++k) {
-      int64_t y = s.y0 + p.top + k;
-      if (p.runs[k][0] == 127 || y < clip.top || y >= clip.bottom) continue;
-      int64_t l = std::max<int64_t>(clip.left, s.x0 + p.runs[k][0]), r = std::min<int64_t>(clip.right, s.x0 + p.runs[k][1]);
-      if (l < r) span(static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
-    }
-    return;
-  }
   const int64_t reach = s.half / 2;
   int64_t x1 = s.x0 + s.dx / 2, y1 = s.y0 + s.dy / 2;
   int64_t top = std::max<int64_t>(clip.top, std::min(s.y0, y1) - reach);
@@ -245,6 +233,25 @@ void WalkStroke(const Stroke& s, const RECT& clip, Span span) {
   }
 }
 
+// The stroke's runs inside `clip`: short strokes from their kept shapes, others found anew.
+template <class Span>
+void WalkWideLine(int x0, int y0, int x1, int y1, int width, bool flat, const RECT& clip, Span span) {
+  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  if (width < kPatternMinWidth || width > kPatternMaxWidth || std::abs(dx) > kPatternReach ||
+      std::abs(dy) > kPatternReach) {
+    WalkStroke(MakeStroke(x0, y0, x1, y1, width, flat), clip, span);
+    return;
+  }
+  const StrokePattern& p = PatternOf(width, flat, dx, dy);
+  for (int k = 0; k < p.rows; ++k) {
+    const int64_t y = int64_t{y0} + p.top + k;
+    if (p.runs[k][0] == 127 || y < clip.top || y >= clip.bottom) continue;
+    const int64_t l = std::max<int64_t>(clip.left, int64_t{x0} + p.runs[k][0]);
+    const int64_t r = std::min<int64_t>(clip.right, int64_t{x0} + p.runs[k][1]);
+    if (l < r) span(static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
+  }
+}
+
 }  // namespace
 
 RECT WideLineBox(int x0, int y0, int x1, int y1, int width) {
@@ -257,11 +264,10 @@ void RasterWideLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int 
                     uint32_t colour, int rop) {
   RECT clip;
   if (rop == R2_NOP || !IntersectRects(&clip, clipIn, RECT{0, 0, s.width, s.height})) return;
-  Stroke stroke = MakeStroke(x0, y0, x1, y1, width, flatEnds);
   uint32_t* pixels = s.pixels.data();
   const size_t stride = static_cast<size_t>(s.width);
   const uint32_t solid = colour | 0xFF000000u;
-  WalkStroke(stroke, clip, [&](int y, int left, int right) {
+  WalkWideLine(x0, y0, x1, y1, width, flatEnds, clip, [&](int y, int left, int right) {
     uint32_t* row = pixels + static_cast<size_t>(y) * stride;
     if (rop == R2_COPYPEN) {
       std::fill(row + left, row + right, solid);
@@ -274,8 +280,7 @@ void RasterWideLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int 
 void MaskWideLine(uint8_t* mask, int width, int height, int ox, int oy, int x0, int y0, int x1, int y1,
                   int penWidth, bool flatEnds) {
   RECT clip{ox, oy, ox + width, oy + height};
-  Stroke stroke = MakeStroke(x0, y0, x1, y1, penWidth, flatEnds);
-  WalkStroke(stroke, clip, [&](int y, int left, int right) {
+  WalkWideLine(x0, y0, x1, y1, penWidth, flatEnds, clip, [&](int y, int left, int right) {
     std::fill(mask + static_cast<size_t>(y - oy) * width + (left - ox), mask + static_cast<size_t>(y - oy) * width + (right - ox),
               uint8_t{1});
   });
