@@ -66,6 +66,9 @@ struct StitchPickState {
 
 extern PickState gPick;
 extern StitchPickState gStitchPick;
+// The press position of the last outline-view selection (client point, x low and y high
+// 16 bits), where Select at point looks.
+extern uint32_t gLastClickPoint;
 // Cleared whenever a tool ends.
 extern int16_t gToolRunning;
 // 0 when a tool that can hand over to its twin starts, 1 once its F7 has handed over.
