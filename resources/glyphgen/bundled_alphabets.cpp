@@ -1,6 +1,7 @@
 // The bundled alphabets: stroke-font letters as satin columns, with slab serifs, joined
 // script letters and the three initial sets of the monogram alphabet.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "resources/glyphgen/glyphgen.h"
@@ -23,10 +24,17 @@ struct AlphabetPlan {
   const char* fontFile;
   uint16_t alphabetClass;
   uint16_t minLetterSize;
-  double columnWidth;  // font units
+  PenShape pen;  // font units
   GlyphStyle style;
   bool serifs;
 };
+
+// Columns reach this far (design units at the base size) into the column they join.
+constexpr double LETTER_JOIN_OVERLAP = 14.0;
+// No satin stitch longer than 7 mm at the largest letter size of 3 inches: wider columns
+// are split (design units at the base size of 4 inches, with room for the zigzag's slant).
+constexpr double LETTER_LARGEST_SIZE = 300.0;
+constexpr double LETTER_SPLIT_WIDTH = 58.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
 
 static double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   double dx = b.x - a.x, dy = b.y - a.y;
@@ -52,17 +60,16 @@ static bool StrokeEndIsFree(const std::vector<Stroke>& strokes, size_t s, bool a
   return true;
 }
 
-// Slab serifs: a short horizontal bar across every free, upright stroke end that stands
-// on the baseline, the cap line, the x-height or the descender line; the bar's outer edge
-// lies on that line.
-static void AddSlabSerifs(std::vector<Stroke>* strokes, std::vector<double>* widths, double stemWidth) {
+// Serifs: two short tapered columns from every free, upright stroke end that stands on the
+// baseline, the cap line, the x-height or the descender line, their outer edge on that line;
+// each stops at the stem's edge.
+static void AddSerifs(std::vector<LetterStroke>* strokes) {
   const double lines[] = {FONT_BASELINE, FONT_CAP_LINE, FONT_X_HEIGHT, FONT_DESCENDER};
-  const double serifWidth = 0.75 * stemWidth;
-  const double reach = 0.8 * stemWidth + 1.2;
-  std::vector<Stroke> serifs;
-  size_t count = strokes->size();
-  for (size_t s = 0; s < count; ++s) {
-    const Stroke& st = (*strokes)[s];
+  std::vector<Stroke> plain;
+  for (const LetterStroke& s : *strokes) plain.push_back(s.points);
+  std::vector<LetterStroke> serifs;
+  for (size_t s = 0; s < strokes->size(); ++s) {
+    const Stroke& st = (*strokes)[s].points;
     if (st.size() < 2) continue;
     for (int end = 0; end < 2; ++end) {
       Vec2 e = end ? st.back() : st.front();
@@ -71,41 +78,52 @@ static void AddSlabSerifs(std::vector<Stroke>* strokes, std::vector<double>* wid
       if (std::fabs(dx) > 0.6 * std::fabs(dy) || dy == 0.0) continue;
       bool onLine = false;
       for (double l : lines) onLine = onLine || std::fabs(e.y - l) < 0.01;
-      if (!onLine || !StrokeEndIsFree(*strokes, s, end == 1, 0.75)) continue;
+      if (!onLine || !StrokeEndIsFree(plain, s, end == 1, 0.75)) continue;
+      double stem = end ? (*strokes)[s].widths.back() : (*strokes)[s].widths.front();
+      double reach = 0.8 * stem + 1.2;
+      double root = 0.62 * stem, tip = 0.34 * stem;
       // The stroke arrives from above (dy > 0) at a foot, from below at a head.
-      double y = e.y - (dy > 0 ? 1.0 : -1.0) * serifWidth / 2.0;
-      serifs.push_back(Stroke{Vec2{e.x - reach, y}, Vec2{e.x + reach, y}});
+      double inward = dy > 0 ? -1.0 : 1.0;
+      for (double side : {-1.0, 1.0})
+        serifs.push_back(LetterStroke{
+            Stroke{Vec2{e.x, e.y + inward * root / 2.0}, Vec2{e.x + side * reach, e.y + inward * tip / 2.0}},
+            {root, tip}, true});
     }
   }
-  for (const Stroke& s : serifs) {
-    strokes->push_back(s);
-    widths->push_back(serifWidth);
-  }
+  for (const LetterStroke& s : serifs) strokes->push_back(s);
 }
 
 // Bends one side of a capital onto an arc: at mid-height the letter keeps its width, towards
-// the cap line and the baseline the rounded side is drawn in to half of it.
-static void RoundOneSide(std::vector<Stroke>* strokes, double left, double right, InitialSet set) {
+// the cap line and the baseline the outer half of the rounded side is drawn in by 30 %.
+static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double right, InitialSet set) {
   const double middle = (FONT_CAP_LINE + FONT_BASELINE) / 2.0;
   const double halfHeight = FONT_CAP_HEIGHT / 2.0;
-  for (Stroke& s : *strokes) {
+  for (LetterStroke& ls : *strokes) {
+    Stroke& s = ls.points;
+    std::vector<double> fineWidths;
     Stroke fine;
     for (size_t i = 0; i < s.size(); ++i) {
       if (i > 0) {
         Vec2 a = s[i - 1], b = s[i];
         int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5));
-        for (int j = 1; j < pieces; ++j)
+        for (int j = 1; j < pieces; ++j) {
           fine.push_back(Vec2{a.x + (b.x - a.x) * j / pieces, a.y + (b.y - a.y) * j / pieces});
+          fineWidths.push_back(ls.widths[i - 1] + (ls.widths[i] - ls.widths[i - 1]) * j / pieces);
+        }
       }
       fine.push_back(s[i]);
+      fineWidths.push_back(ls.widths[i]);
     }
+    // Only the rounded half moves, so that stems and vertices in the middle keep their places.
+    const double centre = (left + right) / 2.0;
     for (Vec2& p : fine) {
       double t = std::clamp((p.y - middle) / halfHeight, -1.0, 1.0);
-      double keep = 0.5 + 0.5 * std::sqrt(1.0 - t * t);
-      if (set == SET_LEFT) p.x = right - (right - p.x) * keep;
-      else p.x = left + (p.x - left) * keep;
+      double keep = 0.7 + 0.3 * std::sqrt(1.0 - t * t);
+      if (set == SET_LEFT && p.x < centre) p.x = centre - (centre - p.x) * keep;
+      if (set == SET_RIGHT && p.x > centre) p.x = centre + (p.x - centre) * keep;
     }
     s = fine;
+    ls.widths = fineWidths;
   }
 }
 
@@ -182,22 +200,87 @@ static bool TakesSerifs(int code) {
   return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == '1';
 }
 
+static double StrokeLength(const Stroke& s) {
+  double l = 0;
+  for (size_t i = 1; i < s.size(); ++i) l += std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
+  return l;
+}
+
+// Stroke fonts thicken a stroke by drawing a second one alongside it. A stroke that runs
+// within `reach` of a longer one for most of its length is such a shadow and is dropped:
+// the pen gives the stroke its width.
+static void DropShadowStrokes(std::vector<Stroke>* strokes, double reach) {
+  std::vector<size_t> order(strokes->size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return StrokeLength((*strokes)[a]) > StrokeLength((*strokes)[b]); });
+  std::vector<bool> keep(strokes->size(), true);
+  for (size_t n = 1; n < order.size(); ++n) {
+    const Stroke& s = (*strokes)[order[n]];
+    int near = 0, samples = 0;
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+      int pieces = std::max(1, static_cast<int>(std::ceil(std::hypot(s[i + 1].x - s[i].x, s[i + 1].y - s[i].y) / 0.5)));
+      for (int j = 0; j < pieces; ++j) {
+        Vec2 p{s[i].x + (s[i + 1].x - s[i].x) * j / pieces, s[i].y + (s[i + 1].y - s[i].y) * j / pieces};
+        ++samples;
+        bool close = false;
+        for (size_t m = 0; m < n && !close; ++m) {
+          const Stroke& t = (*strokes)[order[m]];
+          if (!keep[order[m]]) continue;
+          for (size_t k = 0; k + 1 < t.size() && !close; ++k) close = DistanceToSegment(p, t[k], t[k + 1]) < reach;
+        }
+        if (close) ++near;
+      }
+    }
+    if (samples > 0 && near >= 0.6 * samples) keep[order[n]] = false;
+  }
+  std::vector<Stroke> kept;
+  for (size_t i = 0; i < strokes->size(); ++i)
+    if (keep[i]) kept.push_back((*strokes)[i]);
+  *strokes = kept;
+}
+
+// A dot made into a bar keeps the pen's full width.
+static bool IsDotBar(const Stroke& s, double width) {
+  return s.size() == 2 && s[0].y == s[1].y && std::fabs(s[1].x - s[0].x - width) < 1e-9;
+}
+
 // The draft of one stroke-font glyph in design units at the base size.
 static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan, int sourceCode, InitialSet set,
                                  double wordSpace) {
   const double scale = ConnectionPointOffset(5, ALPHABET_BASE_SIZE) / FONT_CAP_HEIGHT;
   int advance = static_cast<int>(std::lround((g.right - g.left) * scale));
   if (g.strokes.empty()) return BlankGlyph(g.right > g.left ? advance : static_cast<int>(std::lround(wordSpace)));
-  double width = plan.columnWidth * (set == SET_MIDDLE ? 1.2 : 1.0);
-  std::vector<Stroke> strokes = g.strokes;
-  std::vector<double> widths(strokes.size(), width);
-  MakeDotsIntoBars(&strokes, &widths);
-  if (plan.serifs && TakesSerifs(sourceCode)) AddSlabSerifs(&strokes, &widths, width);
+  PenShape pen = plan.pen;
+  if (set == SET_MIDDLE) pen.width *= 1.2;
+  // The font's bounds are drawn for a hairline: the pen's width is added, half on each side.
+  advance += static_cast<int>(std::lround(pen.width * scale));
+  const double left = g.left - pen.width / 2.0;
+  std::vector<Stroke> plain = g.strokes;
+  DropShadowStrokes(&plain, 0.6 * pen.width);
+  std::vector<double> barWidths(plain.size(), pen.width);
+  MakeDotsIntoBars(&plain, &barWidths);
+  std::vector<LetterStroke> strokes;
+  for (const Stroke& st : plain) {
+    std::vector<double> w = IsDotBar(st, pen.width) ? std::vector<double>(st.size(), pen.width) : PenWidths(st, pen);
+    strokes.push_back(LetterStroke{st, w, false});
+  }
+  if (plan.serifs && TakesSerifs(sourceCode)) AddSerifs(&strokes);
   if (set == SET_LEFT || set == SET_RIGHT) RoundOneSide(&strokes, g.left, g.right, set);
-  for (Stroke& s : strokes)
-    for (Vec2& p : s) p = Vec2{(p.x - g.left) * scale, (p.y - FONT_BASELINE) * scale};
-  for (double& w : widths) w *= scale;
-  return DraftGlyph(strokes, widths, plan.style, advance, ALPHABET_BASE_SIZE);
+  for (LetterStroke& s : strokes) {
+    for (Vec2& p : s.points) p = Vec2{(p.x - left) * scale, (p.y - FONT_BASELINE) * scale};
+    for (double& w : s.widths) w *= scale;
+  }
+  LetterColumnPlan columnPlan{{0.0, (FONT_CAP_LINE - FONT_BASELINE) * scale, (FONT_X_HEIGHT - FONT_BASELINE) * scale,
+                               (FONT_DESCENDER - FONT_BASELINE) * scale},
+                              LETTER_JOIN_OVERLAP, LETTER_SPLIT_WIDTH, 2};
+  std::vector<LetterColumn> columns = BuildLetterColumns(strokes, columnPlan);
+  PenShape joinPen{pen.width * scale, pen.nibDegrees, pen.thinRatio};
+  // Script letters join; its other characters stand alone like block ones.
+  bool letter = std::isalpha(sourceCode) != 0;
+  GlyphStyle style = plan.style == GLYPH_JOINED && letter ? GLYPH_JOINED : GLYPH_BLOCK;
+  bool joinsIn = style == GLYPH_JOINED;
+  return DraftLetter(columns, style, advance, ALPHABET_BASE_SIZE, joinPen, joinsIn);
 }
 
 static bool BuildAlphabet(const std::string& fontFolder, const AlphabetPlan& plan, BundledFile* file) {
@@ -236,11 +319,12 @@ static bool BuildAlphabet(const std::string& fontFolder, const AlphabetPlan& pla
 }
 
 bool BuildBundledAlphabets(const std::string& fontFolder, std::vector<BundledFile>* files) {
+  // Serif Block and Swash Script modulate like a broad-edged pen; Simple Sans is even.
   const AlphabetPlan plans[] = {
-      {"Serif Block", "rowmans.jhf", 4, 35, 2.6, GLYPH_BLOCK, true},
-      {"Simple Sans", "futural.jhf", 4, 35, 2.1, GLYPH_BLOCK, false},
-      {"Swash Script", "scripts.jhf", 4, 50, 1.7, GLYPH_JOINED, false},
-      {"Triad Monogram", "rowmans.jhf", 5, 75, 2.6, GLYPH_BLOCK, true},
+      {"Serif Block", "rowmans.jhf", 6, 35, {3.0, 25.0, 0.45}, GLYPH_BLOCK, true},
+      {"Simple Sans", "futural.jhf", 6, 35, {2.7, 0.0, 1.0}, GLYPH_BLOCK, false},
+      {"Swash Script", "scripts.jhf", 6, 50, {2.6, 50.0, 0.35}, GLYPH_JOINED, false},
+      {"Triad Monogram", "rowmans.jhf", 5, 75, {3.0, 25.0, 0.45}, GLYPH_BLOCK, true},
   };
   std::vector<BundledFile> built;
   for (const AlphabetPlan& plan : plans) {

@@ -26,7 +26,7 @@ static Stroke DotAsBar(const Stroke& s, double width) {
 
 static bool StrokeIsClosed(const Stroke& s) { return s.size() >= 4 && Distance(s.front(), s.back()) < 1e-3; }
 
-GlyphDraft BlankGlyph(int advance) { return GlyphDraft{{}, advance, 1, OBJ_JUMP, -1, 0.0}; }
+GlyphDraft BlankGlyph(int advance) { return GlyphDraft{{}, advance, 1, OBJ_JUMP, -1, 0.0, {}, {}}; }
 
 GlyphDraft DraftGlyph(const std::vector<Stroke>& input, const std::vector<double>& widths, GlyphStyle style,
                       int advance, int baseSize) {
@@ -141,6 +141,7 @@ void AppendGlyphGroups(RecordChain* chain, int code, const GlyphDraft& draft, co
         const Rung& end = draft.columns[i - 1].back();
         bool mitre = end.left.x == to.x && end.left.y == to.y && end.right.x == at.x && end.right.y == at.y;
         uint16_t travel = (mitre || Distance(at, to) <= draft.walkReach) ? OBJ_WALK : OBJ_JUMP;
+        if (!draft.travel.empty()) travel = draft.travel[i];
         AppendGlyphRecord(chain, Words(travel, bodyKey, draft.exitPoint), {at, to}, set);
       }
       std::vector<IntPoint> rails;
@@ -162,6 +163,18 @@ void AppendGlyphGroups(RecordChain* chain, int code, const GlyphDraft& draft, co
   for (int k = 1; k <= 5; ++k) {
     IntPoint from{0, -ConnectionPointOffset(k, set.baseSize)};
     IntPoint to = draft.columns.empty() ? from : bodyStart;
+    if (static_cast<size_t>(k) < draft.leadIns.size() && draft.leadIns[static_cast<size_t>(k)].size() >= 2) {
+      // A joining lead-in: a walk onto its column, the column, and on into the body.
+      const SatinColumn& join = draft.leadIns[static_cast<size_t>(k)];
+      AppendGlyphRecord(chain, Words(OBJ_WALK, bodyKey + k, 0), {from, join.front().left}, set);
+      std::vector<IntPoint> rails;
+      for (const Rung& r : join) {
+        rails.push_back(r.left);
+        rails.push_back(r.right);
+      }
+      AppendGlyphRecord(chain, Words(OBJ_SATIN, bodyKey + k, 0), rails, set);
+      continue;
+    }
     AppendGlyphRecord(chain, Words(OBJ_JUMP, bodyKey + k, 0), {from, to}, set);
   }
 }

@@ -60,10 +60,57 @@ constexpr double SATIN_MITRE_LIMIT = 120.0;
 // stroke turns more tightly than half the width). A closed stroke (first point = last)
 // is joined by a mitre where it closes. Columns of fewer than two rungs are dropped.
 std::vector<SatinColumn> BuildSatinColumns(const Stroke& stroke, double width);
+// The same with a width at every point of the stroke.
+std::vector<SatinColumn> BuildSatinColumnsOfWidths(const Stroke& stroke, const std::vector<double>& widths);
+// Makes every neighbouring rung pair simple with both rails moving forward; `centres` holds
+// the stroke point of each rung and is kept in step.
+void UntangleSatinColumn(SatinColumn* column, std::vector<Vec2>* centres);
 
 // True when the quadrilateral of two neighbouring rungs is simple: the rungs do not cross
 // each other and the two rail segments do not cross each other.
 bool RungPairIsSimple(const Rung& a, const Rung& b);
+
+// ---- Letter columns ----------------------------------------------------------------
+// A broad-edged pen: the column is `width` wide across the nib, which is held at
+// `nibDegrees` above the horizontal; strokes along the nib are `thinRatio` of that.
+// A thin-to-thick ratio of 1 gives an even width.
+struct PenShape {
+  double width;
+  double nibDegrees;
+  double thinRatio;
+};
+// The width of the pen at every point of a stroke, from the stroke's direction there.
+std::vector<double> PenWidths(const Stroke& s, const PenShape& pen);
+
+// A stroke of a letter with its width at every point; serifs are placed after every other
+// stroke, so that they stop at the stems.
+struct LetterStroke {
+  Stroke points;
+  std::vector<double> widths;
+  bool serif;
+};
+
+// A satin column of a letter; `order` keeps the writing order of the stroke it came from.
+struct LetterColumn {
+  SatinColumn rungs;
+  int order;
+};
+
+struct LetterColumnPlan {
+  std::vector<double> guideLines;  // y of the baseline, cap line, x-height ...: ends on them are cut along them
+  double overlap;                  // how far a column reaches into the one it joins
+  double splitWidth;               // wider columns are split into side-by-side columns
+  int smoothing;                   // corner-cutting rounds for curves
+};
+
+// The columns of a letter. Strokes are cut at sharp turns; closed loops go first, then
+// the longer strokes: each later stroke keeps only what lies outside the columns already
+// placed, and stops `overlap` inside the edge of each one it meets (where it crosses one,
+// it is cut in two). Ends on a guide line are cut along it; curves are smoothed; columns
+// wider than the split width become side-by-side columns.
+std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& strokes, const LetterColumnPlan& plan);
+// True when point p lies inside one of the quadrilaterals between the column's rungs.
+bool ColumnCovers(const SatinColumn& c, Vec2 p);
 
 // ---- Record chains -----------------------------------------------------------------
 // A chain of object records packed from offset 0, numbered from 1, linked both ways.
@@ -136,7 +183,24 @@ struct GlyphDraft {
   uint16_t connectorType;  // OBJ_JUMP, or OBJ_WALK for a letter that joins the next
   int exitColumn;          // column whose end the connector leaves from; -1 for the last
   double walkReach;        // travel between strokes up to this length is a walk, longer a jump
+  // When not empty: the travel record before each column (OBJ_WALK, OBJ_JUMP or
+  // OBJ_JUMP_TRIM; the first entry is not used), in place of the walk reach.
+  std::vector<uint16_t> travel;
+  // When not empty: for lead-in k (1..5) a joining column from connection point k towards
+  // the body, or an empty column for a plain jump.
+  std::vector<SatinColumn> leadIns;
 };
+
+// Travel inside a letter hidden under a column sewn later is a walk; a visible one a jump,
+// and a jump-trim when longer than this (design units at the base size of the alphabets).
+constexpr double LETTER_TRIM_REACH = 34.0;
+
+// A letter's draft from its columns: block letters take the nearest column end next from
+// the origin; joined letters keep the writing order and sew their exit stroke last, which
+// is carried on to the exit point by a column of the pen (`joinPen`), and letters that join
+// in (`joinsIn`) get a joining column from each connection point near enough to the body.
+GlyphDraft DraftLetter(const std::vector<LetterColumn>& columns, GlyphStyle style, int advance, int baseSize,
+                       const PenShape& joinPen, bool joinsIn);
 
 // Orders and orients strokes (design units, each with its column width) for sewing and
 // builds their columns. A stroke no larger than its width is a dot: a short bar. Block

@@ -59,7 +59,7 @@ static int64_t Forward(IntPoint from, IntPoint to, Vec2 d) {
 
 // Walks the rungs in order and makes every neighbouring pair simple, with both rails
 // moving forward along the stroke: a rail that would step back or cross holds its point.
-static void UntangleColumn(SatinColumn* column, std::vector<Vec2>* centres) {
+void UntangleSatinColumn(SatinColumn* column, std::vector<Vec2>* centres) {
   for (size_t k = 0; k + 1 < column->size();) {
     Rung& a = (*column)[k];
     Rung& b = (*column)[k + 1];
@@ -90,16 +90,26 @@ static void UntangleColumn(SatinColumn* column, std::vector<Vec2>* centres) {
 }
 
 std::vector<SatinColumn> BuildSatinColumns(const Stroke& stroke, double width) {
+  return BuildSatinColumnsOfWidths(stroke, std::vector<double>(stroke.size(), width));
+}
+
+std::vector<SatinColumn> BuildSatinColumnsOfWidths(const Stroke& stroke, const std::vector<double>& widths) {
   std::vector<SatinColumn> columns;
   Stroke p;
-  for (const Vec2& v : stroke) {
-    if (p.empty() || Length(Sub(v, p.back())) > 1e-6) p.push_back(v);
+  std::vector<double> halves;
+  for (size_t i = 0; i < stroke.size(); ++i) {
+    if (p.empty() || Length(Sub(stroke[i], p.back())) > 1e-6) {
+      p.push_back(stroke[i]);
+      halves.push_back(widths[i] / 2.0);
+    }
   }
   if (p.size() < 2) return columns;
   bool closed = p.size() >= 4 && Length(Sub(p.front(), p.back())) < 1e-3;
-  if (closed) p.pop_back();
+  if (closed) {
+    p.pop_back();
+    halves.pop_back();
+  }
   const size_t n = p.size();
-  const double half = width / 2.0;
 
   // Directions into and out of every vertex; the ends of an open stroke have only one.
   std::vector<Vec2> in(n), out(n);
@@ -132,7 +142,7 @@ std::vector<SatinColumn> BuildSatinColumns(const Stroke& stroke, double width) {
       mitred[i] = false;
     } else if (turn > SATIN_SPLIT_TURN) {
       split[i] = true;
-      double setback = half * std::tan(turn * kPi / 360.0);
+      double setback = halves[i] * std::tan(turn * kPi / 360.0);
       mitred[i] = turn <= SATIN_MITRE_LIMIT && setback <= 0.8 * std::min(lenIn[i], lenOut[i]);
     }
   }
@@ -159,13 +169,13 @@ std::vector<SatinColumn> BuildSatinColumns(const Stroke& stroke, double width) {
     for (size_t j = 0; j <= steps; ++j) {
       size_t i = (first + j) % n;
       Rung r;
-      if (j > 0 && j < steps) r = MitreRung(p[i], in[i], out[i], half);
-      else if (mitred[i]) r = MitreRung(p[i], in[i], out[i], half);
-      else r = SquareRung(p[i], j == 0 ? out[i] : in[i], half);
+      if (j > 0 && j < steps) r = MitreRung(p[i], in[i], out[i], halves[i]);
+      else if (mitred[i]) r = MitreRung(p[i], in[i], out[i], halves[i]);
+      else r = SquareRung(p[i], j == 0 ? out[i] : in[i], halves[i]);
       column.push_back(r);
       centres.push_back(p[i]);
     }
-    UntangleColumn(&column, &centres);
+    UntangleSatinColumn(&column, &centres);
     if (column.size() >= 2) columns.push_back(column);
   }
   return columns;

@@ -81,7 +81,7 @@ struct AlphabetCase {
   uint16_t minLetterSize;
 };
 const AlphabetCase kAlphabets[] = {
-    {"Serif Block", 4, 35}, {"Simple Sans", 4, 35}, {"Swash Script", 4, 50}, {"Triad Monogram", 5, 75}};
+    {"Serif Block", 6, 35}, {"Simple Sans", 6, 35}, {"Swash Script", 6, 50}, {"Triad Monogram", 5, 75}};
 const char* const kMotifs[] = {"Frames", "Ornaments"};
 constexpr int kMotifPictures = 3;
 
@@ -146,10 +146,18 @@ TEST(BundledFilesTest, LeadInsStartAtTheirConnectionPointAndBodiesEndAtTheirExit
       EXPECT_GE(connector.points[1].x, 0);
       for (int k = 1; k <= 5; ++k) {
         const std::vector<FileRecord>& lead = set.glyphs[code * 10 + k];
-        ASSERT_EQ(lead.size(), 1u);
-        EXPECT_EQ(lead[0].type, OBJ_JUMP);
+        ASSERT_GE(lead.size(), 1u);
         ASSERT_EQ(lead[0].points.size(), 2u);
         EXPECT_TRUE(SamePoint(lead[0].points[0], IntPoint{0, -ConnectionPointOffset(k, base)}));
+        if (lead.size() == 2) {
+          // A joining lead-in: a walk onto a column that runs into the body.
+          EXPECT_EQ(lead[0].type, OBJ_WALK);
+          EXPECT_EQ(lead[1].type, OBJ_SATIN);
+          EXPECT_TRUE(SamePoint(lead[0].points[1], lead[1].points[0]));
+          continue;
+        }
+        ASSERT_EQ(lead.size(), 1u);
+        EXPECT_EQ(lead[0].type, OBJ_JUMP);
         // Into the body's first point; a blank's lead-ins stay on their connection point.
         IntPoint to = body.size() == 1 ? lead[0].points[0] : body[0].points[0];
         EXPECT_TRUE(SamePoint(lead[0].points[1], to));
@@ -164,7 +172,7 @@ TEST(BundledFilesTest, SatinColumnsHaveRailPairsThatNeverCross) {
     GlyphSet set = ReadGlyphSet(path);
     int satins = 0;
     for (const FileRecord& r : set.records) {
-      EXPECT_TRUE(r.type == OBJ_SATIN || r.type == OBJ_JUMP || r.type == OBJ_WALK) << r.number;
+      EXPECT_TRUE(r.type == OBJ_SATIN || r.type == OBJ_JUMP || r.type == OBJ_JUMP_TRIM || r.type == OBJ_WALK) << r.number;
       for (const IntPoint& p : r.points) {
         EXPECT_LT(std::abs(p.x), 4000);
         EXPECT_LT(std::abs(p.y), 4000);
@@ -188,7 +196,7 @@ TEST(BundledFilesTest, EveryCharacterTheClassAcceptsIsDrawnAndTheSpaceIsOneWordS
     SCOPED_TRACE(a.name);
     GlyphSet set = ReadGlyphSet(AlphabetPath(a.name));
     std::string letters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
-    if (a.alphabetClass == 4) letters += "abcdefghijklmnopqrstuvwxyz0123456789,.'";
+    if (a.alphabetClass != 5) letters += "abcdefghijklmnopqrstuvwxyz0123456789,.'!\"#$%&()*+-/:;=?@[\\]_`{|}";
     for (char c : letters) EXPECT_TRUE(HasSatin(set.glyphs[c * 10])) << c;
     const std::vector<FileRecord>& space = set.glyphs[' ' * 10];
     ASSERT_EQ(space.size(), 1u);

@@ -75,9 +75,9 @@ TEST_F(ShippedFilesLoadTest, AlphabetsAndMotifsLoadWithoutAMessageAndIndexEveryG
     const char* name;
     uint16_t alphabetClass;
     uint16_t minLetterSize;
-  } alphabets[] = {{"Serif Block", CLASS_FULL, 35},
-                   {"Simple Sans", CLASS_FULL, 35},
-                   {"Swash Script", CLASS_FULL, 50},
+  } alphabets[] = {{"Serif Block", CLASS_ANY, 35},
+                   {"Simple Sans", CLASS_ANY, 35},
+                   {"Swash Script", CLASS_ANY, 50},
                    {"Triad Monogram", CLASS_MONOGRAM, 75}};
   ASSERT_EQ(gAlphabetCount, 4);
   EXPECT_EQ(gGlyphRecords, gAlphabetRecordBuffers[0]);  // Serif Block, first in the list, is current
