@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/running_stitch.h"
 #include "design/spline.h"
 #include "design/stitch_params.h"
@@ -105,7 +105,7 @@ static bool BuildColumnRails(uint32_t rec, float w) {
 
 // ---- Zigzag ----------------------------------------------------------------------------
 static bool PutNext(int x, int y) {
-  if (!PutGenPoint(sWriteIndex, x, y)) return false;
+  if (!PutGenPoint(sWriteIndex, ClampDesignX(x), ClampDesignY(y))) return false;
   gGenPointCount = sWriteIndex++;
   return true;
 }

@@ -4,10 +4,10 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/fill_patterns.h"
 #include "design/fill_rows.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/running_stitch.h"
 
 constexpr double SHORT_TRAVEL = 15.0;

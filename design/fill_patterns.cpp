@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/fill_rows.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/running_stitch.h"
 
 constexpr float TWO_PI = 6.28318f;

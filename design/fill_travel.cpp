@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 
 constexpr double TRAVEL_INSET = 2.88;   // complex-fill travel between pieces
 constexpr double BORDER_INSET = 0.576;  // border travel of the fill emitters

@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/running_stitch.h"
 #include "design/satin.h"
 

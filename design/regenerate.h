@@ -1,33 +1,11 @@
-// Stitch-list regeneration: the pass over the object list, the current object, the
-// generated point arrays and the connector fix-ups.
+// Stitch-list regeneration: the pass over the object list through every generator.
 #pragma once
 #include <cstdint>
 
+#include "design/connectors.h"
+#include "design/current_object.h"
 #include "design/design_globals.h"
-
-inline bool IsConnectorType(uint16_t type) { return type == OBJ_JUMP || type == OBJ_JUMP_TRIM; }
-inline bool IsBlockMarkerType(uint16_t type) { return type == OBJ_BLOCK || type == OBJ_LETTERING_BLOCK; }
 
 // Rebuilds gStitchList from the list of gDesign. Returns the GenerationStatus (also left
 // in gGenerationStatus): a generation that would overflow stops cleanly at that point.
 int RegenerateStitchList();
-// Moves the colour-change flag of every jump and jump-trim onto the next sewn object.
-void MoveChangeFlagOffConnectors();
-// Re-aims every connector at its neighbours and anchors walks on the previous object.
-void LinkConnectorEndpoints();
-
-// True while RegenerateStitchList walks the list (generators then raise no alerts: the pass runs
-// at every paint).
-bool RegenerationInProgress();
-
-// The record whose number is gSelectionFirst (the object every generator and emitter works
-// on), or LIST_END. Constant time during a regeneration, a walk from the head otherwise.
-uint32_t FindCurrentObject();
-// The type of the record before `rec` in list order (its prevOffset), or 0 when there is none.
-uint16_t PreviousObjectType(uint32_t rec);
-// True when the design in gDesign is metric: its start jump carries the mark 0xFFFF in its
-// curved word. Densities and lengths of its records are read in that unit system.
-bool DesignIsMetric();
-// Writes generated point `index`; past the arrays' capacity nothing is written, the status
-// becomes GEN_POINTS_FULL and the result is false.
-bool PutGenPoint(int32_t index, int x, int y);

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "design/current_object.h"
 #include "design/curve_sampling.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/stitch_sink.h"
 
 // ---- Pen ------------------------------------------------------------------------------

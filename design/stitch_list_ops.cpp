@@ -4,9 +4,9 @@
 
 #include <cmath>
 
+#include "design/current_object.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
 
@@ -249,5 +249,15 @@ void ConvertStitchListToObjects() {
   gDesignSize = keptSize;
   gLastObjectOffset = keptLast;
   gFreeOffset = keptFree;
+  gMotifSize = gMotifBaseSize;
+}
+
+void FinishImportedDesignBlock() {
+  if (ListIsEmpty(gDesign, gDesignSize)) return;
+  int changes = 0;
+  CountImportedColourChanges(&changes);
+  gColourChangeCount = static_cast<uint16_t>(1 + changes);
+  CentreImportedOrigin();
+  gMotifBaseSize = ImportedHeight();
   gMotifSize = gMotifBaseSize;
 }

@@ -9,6 +9,7 @@
 #include "design/stitch_sink.h"
 #include "files/files_globals.h"
 #include "files/jef.h"
+#include "files/move_split.h"
 #include "files/pes.h"
 #include "platform/sys.h"
 
@@ -24,6 +25,15 @@ uint32_t ReadableStitchCount() {
   return std::min(gStitchCount, STITCH_LIST_CAPACITY);
 }
 
+// One move between two list points, computed in 32 bits: a move past the sink's 16-bit reach
+// goes as pieces within it that add up to the move, each with the move's flag.
+void EmitMove(int dx, int dy, uint16_t flag) {
+  MoveSplit split = StartMoveSplit(dx, dy, INT16_MAX);
+  int px, py;
+  while (NextMovePiece(split, &px, &py))
+    EmitStitch(static_cast<int16_t>(px), static_cast<int16_t>(py), REC_STITCH, MovePieceFlag(split, flag));
+}
+
 // Sends every point and marker after entry 0 to the sink; a point as the move from the
 // previous real point, y turned upwards. Stops when the encoder has run out of room.
 void ReplayStitchList(uint32_t count) {
@@ -33,8 +43,7 @@ void ReplayStitchList(uint32_t count) {
   for (uint32_t i = 1; i < count && gStitchFileFull == 0; ++i) {
     StitchPoint entry = gStitchList[i];
     if (!IsStitchMarker(entry.x)) {
-      EmitStitch(static_cast<int16_t>(entry.x - previous.x), static_cast<int16_t>(previous.y - entry.y), REC_STITCH,
-                 pending);
+      EmitMove(entry.x - previous.x, previous.y - entry.y, pending);
       pending = STITCH_NORMAL;
       previous = entry;
     } else if (entry.x == MARK_COLOUR_CHANGE) {
@@ -77,6 +86,7 @@ int BuildStitchFile(bool hasObjects) {
     gRecordCount = JefStitchDataOffset(colourChanges, gOutputFormat == FMT_JEF_PLUS) / 2u;
 
   if (gOutputFormat == FMT_PES) {
+    if (colourChanges + 1u > PEC_MAX_COLOURS) return EXPORT_TOO_MANY_COLOURS;
     BuildPesFile();  // built from the list directly, not through the sink
     return gStitchFileFull != 0 ? EXPORT_FILE_FULL : EXPORT_DONE;
   }

@@ -5,6 +5,7 @@
 enum ExportResult {
   EXPORT_DONE = 0,
   EXPORT_FILE_FULL = -1,  // the file would not fit gStitchFileBuffer; it was stopped there
+  EXPORT_TOO_MANY_COLOURS = -2,  // more colours than the format can name: nothing was built
 };
 
 // Builds the machine file of gOutputFormat in gStitchFileBuffer from the regenerated stitch

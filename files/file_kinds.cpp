@@ -93,6 +93,7 @@ static const char kKsmFilters[] = "Pfaff Files (*.KSM)\0*.ksm\0";
 static const char kPecFilters[] = "Brother PEC Files (*.PEC)\0*.pec\0";
 static const char kPcsFilters[] = "PCS Files (*.PCS)\0*.pcs\0";
 static const char kXxxFilters[] = "Singer XXX Files (*.XXX)\0*.xxx\0";
+static const char kFlagByteFilters[] = "Flag Byte Stitch Files (*.*)\0*.*\0";
 
 // Bounded "%s%s..." into a path buffer; false (and an empty result) when it does not fit.
 static bool JoinPath(char* out, uint32_t size, const char* a, const char* b = "", const char* c = "",
@@ -142,6 +143,43 @@ void ReportDamagedStyleFile(WindowHandle hwnd, const char* path) {
   ShowMessageBox(hwnd, text, "Style Loading", MSGBOX_OK);
 }
 
+static const char* ExportExtension(uint16_t format) {
+  switch (format) {
+    case FMT_DST:
+    case FMT_DST_ALT: return "dst";
+    case FMT_DAT:
+    case FMT_DAT_ALT: return "dat";
+    case FMT_EXP:
+    case FMT_EXP_DECO: return "exp";
+    case FMT_SEW: return "sew";
+    case FMT_PES: return "pes";
+    case FMT_JEF: return "jef";
+    case FMT_JEF_PLUS: return "jef+";
+    default: return nullptr;
+  }
+}
+
+static const char* ImportExtension(uint16_t format) {
+  switch (format) {
+    case IMP_DST: return "dst";
+    case IMP_DAT: return "dat";
+    case IMP_EXP: return "exp";
+    case IMP_SEW:
+    case IMP_SEW_ALT: return "sew";
+    case IMP_JEF:
+    case IMP_JEF_ALT: return "jef";
+    case IMP_CND: return "cnd";
+    case IMP_PUM: return "pum";
+    case IMP_KSM: return "ksm";
+    case IMP_PES: return "pes";
+    case IMP_PEC: return "pec";
+    case IMP_PCS: return "pcs";
+    case IMP_JEF_PLUS: return "jef+";
+    case IMP_XXX: return "xxx";
+    default: return nullptr;
+  }
+}
+
 static void SetExportFilters() {
   switch (gOutputFormat) {
     case FMT_DST:
@@ -178,12 +216,35 @@ static void SetImportFilters() {
     case IMP_PCS: filters = kPcsFilters; break;
     case IMP_JEF_PLUS: filters = kJefPlusFilters; break;
     case IMP_XXX: filters = kXxxFilters; break;
+    case IMP_FLAG_BYTE: filters = kFlagByteFilters; break;
     default: break;
   }
   if (filters) gFileDialog.filters = filters;
   if (folder) gFileDialog.initialFolder = folder;
   gFilePath[0] = '\0';
   gFileTitle[0] = '\0';
+}
+
+// The extension a name typed without one receives: the file kind's own, for stitch files
+// that of the format being written or read; null keeps the previous one.
+static const char* DefaultExtensionOfKind(uint16_t kind) {
+  switch (kind) {
+    case KIND_DESIGN: return "kvr";
+    case KIND_ALPHABET: return "fnt";
+    case KIND_RAW: return "cad";
+    case KIND_PICTURE:
+    case KIND_STITCH_BITMAP: return "bmp";
+    case KIND_PREFERENCES: return "pxx";
+    case KIND_LACE_OBJECTS: return "ldf";
+    case KIND_STYLE:
+    case KIND_STYLE_DELETE:
+    case KIND_STYLE_SET:
+    case KIND_STYLE_LOAD: return "sty";
+    case KIND_JOURNAL: return "jrl";
+    case KIND_STITCH_EXPORT: return ExportExtension(gOutputFormat);
+    case KIND_STITCH_IMPORT: return ImportExtension(gImportFormat);
+    default: return nullptr;
+  }
 }
 
 void SetupFileDialog(WindowHandle hwnd, uint16_t kind) {
@@ -227,14 +288,8 @@ void SetupFileDialog(WindowHandle hwnd, uint16_t kind) {
       break;
     default: break;  // KIND_LACE_BLOCK keeps the previous set-up
   }
-  // Default extensions: a design file is always offered its own; the machine formats follow
-  // the output format; alphabets take theirs last.
-  if (kind == KIND_RAW) gFileDialog.defaultExtension = "cad";
-  if (gOutputFormat == FMT_DST || gOutputFormat == FMT_DST_ALT) gFileDialog.defaultExtension = "dst";
-  if (gOutputFormat == FMT_DAT || gOutputFormat == FMT_DAT_ALT) gFileDialog.defaultExtension = "dat";
-  if (gOutputFormat == FMT_EXP) gFileDialog.defaultExtension = "exp";
-  if (kind == KIND_ALPHABET) gFileDialog.defaultExtension = "fnt";
-  if (kind == KIND_DESIGN) gFileDialog.defaultExtension = "kvr";
+  const char* extension = DefaultExtensionOfKind(kind);
+  if (extension != nullptr) gFileDialog.defaultExtension = extension;
 }
 
 // ---- Dialogs -----------------------------------------------------------------------

@@ -93,7 +93,8 @@ void WriteJefHeaderFields(uint16_t colourChanges, bool plus) {
   PutU32(b, 0, dataOffset);
   PutJefDate(b);
   PutU32(b, JEF_COLOUR_COUNT, c);
-  PutU32(b, JEF_STITCH_COUNT, gStitchCount + c - 1);
+  // Every word of the records, the extra ones of split moves and the end code included.
+  PutU32(b, JEF_STITCH_COUNT, static_cast<uint32_t>(fileBytes - dataOffset) / 2u);
 
   int32_t width = gStitchExtents.maxX - gStitchExtents.minX;
   int32_t height = gStitchExtents.maxY - gStitchExtents.minY;

@@ -556,7 +556,8 @@ void MapPecColours(int lastColour) {
   for (int layer = 1; layer < gCurrentLayer && layer < SLOT_TABLE_LAYERS; ++layer)
     first += gSlotAlphabetColours[layer] + gSlotColourChanges[layer];
   for (int i = 0; i <= lastColour && i < THREAD_CHART_SIZE && first + i < THREAD_CHART_SIZE; ++i) {
-    int index = gThreadChartNumbers[i];
-    if (index >= 0 && index < 64) gThreadColours[first + i] = gPecColourTable[index];
+    // The PEC byte is a thread number: thread v is entry v - 1; 0 names no thread.
+    int thread = gThreadChartNumbers[i];
+    if (thread >= 1 && thread <= 64) gThreadColours[first + i] = gPecColourTable[thread - 1];
   }
 }

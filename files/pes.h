@@ -13,6 +13,7 @@ constexpr int PEC_THUMBNAIL_HEIGHT = 38;
 constexpr uint32_t PEC_THUMBNAIL_BYTES = PEC_THUMBNAIL_WIDTH / 8 * PEC_THUMBNAIL_HEIGHT;  // 228
 constexpr int PEC_SHORT_MIN = -64, PEC_SHORT_MAX = 63;
 constexpr int PEC_MAX_MOVE = 2047;              // a long code holds -2,048..2,047
+constexpr uint32_t PEC_MAX_COLOURS = 256;       // the header's one byte holds colours - 1
 
 // Codes of EncodePecStitch.
 enum PecCode : uint16_t {
@@ -50,5 +51,6 @@ void WritePecLabel(const char* path);
 // read (false).
 bool ReadPesFile();
 bool ReadPesFileThunk();
-// Colours 0..lastColour of the current layer from the PEC palette by gThreadChartNumbers.
+// Colours 0..lastColour of the current layer from the PEC palette by the thread numbers
+// (1..64) in gThreadChartNumbers; other numbers leave the colour as it is.
 void MapPecColours(int lastColour);

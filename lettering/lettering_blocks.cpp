@@ -6,9 +6,9 @@
 #include <cstring>
 #include <vector>
 
+#include "design/current_object.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/stitch_params.h"
 #include "design/undo.h"
 #include "lettering/lettering_globals.h"

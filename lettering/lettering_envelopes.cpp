@@ -5,9 +5,10 @@
 #include <climits>
 #include <cmath>
 
+#include "design/connectors.h"
+#include "design/current_object.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
-#include "design/regenerate.h"
 #include "design/undo.h"
 #include "design/whole_design.h"
 #include "lettering/layout_stages.h"

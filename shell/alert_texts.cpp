@@ -62,6 +62,7 @@ const AlertText kAlertTexts[] = {
     {39, {"Kerning characters, < or >, cannot be ", "placed in the first character position.", "Remove the kerning characters and proceed.", nullptr, nullptr}},
     {40, {"The current Active Layer is Layer 1. ", "This Layer cannot be moved down.", nullptr, nullptr, nullptr}},
     {41, {nullptr, "This Layer cannot be moved up.", nullptr, nullptr, nullptr}},
+    {42, {"This design has more than 256 colors,", "more than a PES file can hold.", "Nothing was written.  Use fewer colors", "or save in another format.", nullptr}},
     {46, {"You have selected a Monogram Font", "that must contain 3 letters.", "Please enter 3 letters or", "select another Monogram Font.", nullptr}},
     {47, {"There is 150 limit on the number of Styles.", "This limit has been exceeded.", "Please delete some styles so that all", "Styles can be used", nullptr}},
     {48, {"*** W A R N I N G ***.", "A SEW file format has been selected and the size", "of the monogram has exceeded the standard hoop size.", "You may continue but the monogram could be truncated.", nullptr}},

@@ -165,11 +165,15 @@ void ChooseSwatchColour(HWND owner, int swatch) {
   if (gPickedThreadNumber > 0) {
     gThreadColourCopy[swatch] = gThreadColours[swatch] = gPickedColour;
     gThreadChartNumbers[swatch] = gPickedThreadNumber;
+    // The live thread numbers too: the next slot save copies them into every slot, and the
+    // PES blocks name each colour by them.
+    gThreadNumbers[swatch] = static_cast<uint16_t>(gPickedThreadNumber);
     for (int slot = 1; slot <= kSlotTablesWithSwatches; ++slot) {
       gSlotThreadColours[slot][swatch] = gPickedColour;
       gSlotThreadNumbers[slot][swatch] = static_cast<uint16_t>(gPickedThreadNumber);
     }
     if (gAllLayersView == 1) gSlotThreadColours[0][swatch] = gPickedColour;
+    InvalidateRect(gColourSwatches[swatch], nullptr, TRUE);  // a child: the owner's paint misses it
   }
   InvalidateRect(owner, nullptr, TRUE);
 }

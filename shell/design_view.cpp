@@ -253,7 +253,7 @@ void PaintDesignWindow(HWND window) {
   EndPaint(window, &ps);
 }
 
-void RunMagnifier(HWND window, int divisor, int multiplier) {
+bool RunMagnifier(HWND window, int divisor, int multiplier) {
   const int current = ZoomLevel(gView.zoomDivisor, gView.zoomMultiplier), next = ZoomLevel(divisor, multiplier);
   HCURSOR cursor = LoadCursor(gInstance, MAKEINTRESOURCE(next < current ? IDC_ZOOM_OUT_CURSOR : IDC_ZOOM_IN_CURSOR));
   MSG msg;
@@ -261,14 +261,14 @@ void RunMagnifier(HWND window, int divisor, int multiplier) {
     if (!GetMessageA(&msg, nullptr, 0, 0)) {  // the program is quitting: leave the zoom as it is
       PostQuitMessage(static_cast<int>(msg.wParam));
       gMagnifierDone = 0;
-      return;
+      return false;
     }
     if (msg.message == WM_LBUTTONDOWN) break;
     if (msg.message == WM_RBUTTONDOWN || (msg.message == WM_KEYDOWN && msg.wParam == VK_ESCAPE)) {
       gMagnifierDone = 0;  // abandoned: the zoom command leaves the zoom unchanged
       gViewCursor = LoadCursor(nullptr, MAKEINTRESOURCE(IDC_ARROW));
       SetCursor(gViewCursor);
-      return;
+      return false;
     }
     if (msg.message == WM_MOUSEMOVE) {
       SetCursor(cursor);
@@ -291,6 +291,7 @@ void RunMagnifier(HWND window, int divisor, int multiplier) {
   gViewCursor = LoadCursor(nullptr, MAKEINTRESOURCE(IDC_ARROW));
   SetCursor(gViewCursor);
   InvalidateRect(window, nullptr, TRUE);
+  return true;
 }
 
 void DrawSelectionOutlineXor(uint32_t offset, HWND window) {

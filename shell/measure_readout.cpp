@@ -9,6 +9,7 @@
 #include "tools/tool_loop.h"
 
 float gMeasuredLength;
+float gMeasuredAngle;
 
 int MeasureSegment(uint32_t a, uint32_t b, HWND window) {
   const int dx = static_cast<int16_t>(a & 0xFFFF) - static_cast<int16_t>(b & 0xFFFF);
@@ -18,7 +19,7 @@ int MeasureSegment(uint32_t a, uint32_t b, HWND window) {
   const float units = gView.zoomDivisor * d / multiplier;
   gMeasuredLength = units / 254.0f;
   if (gUnits == UNITS_METRIC) gMeasuredLength *= 25.4f;
-  gRotationAngle = d == 0.0f ? 0.0f : std::asin(std::fabs(static_cast<float>(dx)) / d) * 57.295776f;
+  gMeasuredAngle = d == 0.0f ? 0.0f : std::asin(std::fabs(static_cast<float>(dx)) / d) * 57.295776f;
   UpdateToolStatus(window);
   return 0;
 }

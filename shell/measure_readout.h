@@ -6,5 +6,5 @@
 
 // a and b are client points packed as x in the low and y in the high signed 16 bits. Leaves the
 // length in gMeasuredLength (inches, or millimetres in metric units) and the angle from the
-// vertical (0 to 90 degrees) in gRotationAngle, calls the tools' status hook; returns 0.
+// vertical (0 to 90 degrees) in gMeasuredAngle, calls the tools' status hook; returns 0.
 int MeasureSegment(uint32_t a, uint32_t b, HWND window);

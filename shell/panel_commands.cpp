@@ -24,6 +24,7 @@
 #include "shell/alert_dialog.h"
 #include "shell/colour_dialogs.h"
 #include "shell/command_handler.h"
+#include "shell/design_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
 #include "shell/shell_globals.h"
@@ -658,7 +659,7 @@ CommandFlow HandleLetteringText(PanelCommand* c) {
   if (c->control == CTL_NAMES_EDIT && c->code == EN_KILLFOCUS && gLetteringMode == LETTERING_NAMES) {
     ReadNameText();
     int16_t r = ValidateLetteringText();
-    if (r > 0) {
+    if (r > 0 && gAlphabetRecords != nullptr) {
       RaiseNumberedAlert(hwnd, ALERT_LETTERING_CLASS_BASE + r);
       return FLOW_NEXT;
     }
@@ -733,7 +734,7 @@ void HandleSaveButton(const PanelCommand& c) {
 }
 
 void HandleSystemButtons(const PanelCommand& c) {
-  if (c.control == CTL_EXIT_BUTTON) PostQuitMessage(0);
+  if (c.control == CTL_EXIT_BUTTON && ConfirmDiscardDesign(c.hwnd)) PostQuitMessage(0);
   if (c.control == CTL_PRINT_BUTTON) PostMessage(c.hwnd, WM_COMMAND, CMD_PRINT_ALL_LAYERS, 0);
   if (c.control == CTL_STYLE_BUTTON) RunStyleDialog(c.hwnd);  // the dialog saves what it is told to
 }

@@ -59,8 +59,11 @@ void ExportMergedDesign(HWND hwnd) {
   }
   uint32_t last = gLastObjectOffset, free = gFreeOffset;
   gFreeOffset = 0;  // the sink must not append the replayed moves to the list
-  if (ExportStitchFile() == EXPORT_FILE_FULL) {
+  int exported = ExportStitchFile();
+  if (exported == EXPORT_FILE_FULL) {
     RaiseNumberedAlert(hwnd, ALERT_MACHINE_FILE_FULL);
+  } else if (exported == EXPORT_TOO_MANY_COLOURS) {
+    RaiseNumberedAlert(hwnd, ALERT_PES_TOO_MANY_COLOURS);
   } else {
     SaveFileOfKind(KIND_STITCH_EXPORT, hwnd);
     if (gAlertNumber == ALERT_DEVICE_FULL) gAlertNumber = 0;  // the writer has shown it

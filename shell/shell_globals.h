@@ -50,6 +50,8 @@ extern uint16_t gModeChoice;
 extern uint16_t gSaveInProgress;
 // The answer of the save question: 1 save, 0 do not save, -1 cancel.
 extern int16_t gSaveQueryAnswer;
+// The object number marked as the insertion point of lettering (Select from mark starts there).
+extern int16_t gMarkObjectNumber;
 // Stitch count of each layer at the last paint (index = layer).
 extern uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
 // The worst GenerationStatus of the layers the last paint regenerated.
@@ -59,6 +61,9 @@ extern int16_t gFocusedLetter;
 // Length of the last segment measured by a tool's readout (inches, or millimetres in metric
 // units; the ruler's three-point readout always gives inches).
 extern float gMeasuredLength;
+// Angle of that segment in degrees (the readouts' own word: the lettering rotation angle in
+// gRotationAngle is saved with slots and styles and is never a readout).
+extern float gMeasuredAngle;
 
 // ---- Colour dialogs ----
 constexpr int THREAD_CHART_COLOURS = 64;

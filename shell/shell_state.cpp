@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "shell/colour_sequence_info_dialog.h"
 #include "shell/menu_state.h"
 
 HWND gMainWindow;
@@ -36,6 +37,7 @@ uint16_t gPaintEnabled;
 uint16_t gModeChoice;
 uint16_t gSaveInProgress;
 int16_t gSaveQueryAnswer;
+int16_t gMarkObjectNumber;
 uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
 uint16_t gPaintGenerationStatus;
 int16_t gFocusedLetter;
@@ -69,6 +71,7 @@ void SetShellStartupDefaults() {
   gModeChoice = 0;
   gSaveInProgress = 0;
   gSaveQueryAnswer = 0;
+  gMarkObjectNumber = 0;
   std::memset(gLayerStitchCounts, 0, sizeof gLayerStitchCounts);
   gPaintGenerationStatus = 0;
   gFocusedLetter = 0;
@@ -77,4 +80,5 @@ void SetShellStartupDefaults() {
   gPrintNoCentreLines = 0;
   ResetCommandStates();
   ResetColourDialogState();
+  ResetColourSequenceInfo();
 }

@@ -21,11 +21,13 @@
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "shell/alert_dialog.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
 #include "shell/shell_globals.h"
 #include "shell/style_dialog.h"
+#include "shell/tool_bar.h"
 
 const char kMainWindowTitle[] = " Quorvane Plus -- with Extended Features V4.1 R9 ";
 const char kMainWindowClass[] = "Quorv+";
@@ -126,6 +128,20 @@ static void RegisterMainWindowClass(HINSTANCE instance) {
   RegisterClass(&wc);
 }
 
+// The menu bar and the tool bar take their room from the client area when the panel keeps its
+// size in what is left; otherwise the client area keeps its size and the window grows below.
+static void FitWindowWithBars(const RECT& work) {
+  RECT client;
+  GetClientRect(gMainWindow, &client);
+  int band = GetWindowBandHeight(gMainWindow);
+  auto unit = [](int height) { return height / 100 > 6 ? 6 : height / 100; };
+  int width = work.right - work.left, height = work.bottom - work.top;
+  if (unit(height - band) == unit(client.bottom))
+    MoveWindow(gMainWindow, work.left, work.top, width, height, TRUE);
+  else
+    MoveWindow(gMainWindow, work.left, work.top, width, client.bottom + band, TRUE);
+}
+
 static void ReleaseProgramBlocks() {
   if (gPicture != nullptr) {
     FreeFixedBlock(gPicture);
@@ -154,6 +170,9 @@ bool StartProgram(HINSTANCE instance, int show) {
     ReleaseProgramBlocks();
     return false;
   }
+  BuildMainMenu(gMainWindow);
+  BuildToolBar(gMainWindow);
+  FitWindowWithBars(work);
   RECT client;
   GetClientRect(gMainWindow, &client);
   gView.drawingArea = {client.left, client.top, client.right, client.bottom};
@@ -217,6 +236,8 @@ void ShutDownProgram() {
     DestroyWindow(gMainWindow);
   }
   gMainWindow = nullptr;
+  gMenu = nullptr;
+  DeleteToolBarBitmaps();
   if (gAccelerators != nullptr) DestroyAcceleratorTable(gAccelerators);
   gAccelerators = nullptr;
   DeletePanelBitmaps();

@@ -68,6 +68,6 @@ void MeasureDistanceAndAngle(uint32_t a, uint32_t b, uint32_t c, HWND window) {
   } else {
     angle = angle >= 0.0 ? 180.0 - angle : -angle;
   }
-  gRotationAngle = static_cast<float>(180.0 - angle);
+  gMeasuredAngle = static_cast<float>(180.0 - angle);
   UpdateToolStatus(window);
 }

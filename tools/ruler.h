@@ -9,5 +9,5 @@
 void RunRulerTool(HWND window);
 // The corner at c between the segment from a and the segment to b (client points packed as
 // x in the low and y in the high signed 16 bits): the length c-b in inches into
-// gMeasuredLength and the turning angle in degrees into gRotationAngle.
+// gMeasuredLength and the turning angle in degrees into gMeasuredAngle.
 void MeasureDistanceAndAngle(uint32_t a, uint32_t b, uint32_t c, HWND window);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 
+#include "design/stitch_params.h"
 #include "platform/win_types.h"
 
 // The tools, each member's value being the command id that starts it.
@@ -62,10 +63,31 @@ struct StitchPickState {
 
 extern PickState gPick;
 extern StitchPickState gStitchPick;
+// The press position of the last outline-view selection (client point, x low and y high
+// 16 bits), where Select at point looks.
+extern uint32_t gLastClickPoint;
 // Cleared whenever a tool ends.
 extern int16_t gToolRunning;
 // 0 when a tool that can hand over to its twin starts, 1 once its F7 has handed over.
 extern int16_t gCurveHandOver;
+
+// State of the parameter dialogs while one is open: the Apply-to-end and colour-change checks,
+// the feathering (0, OBJF_FEATHER_BOTH or OBJF_FEATHER_TO), the extended-satin bit (0 or 8),
+// the underlay bit (0, 0x10 or 0x20) and whether Underlayment was clicked (1, or -1/0 for not).
+extern uint16_t gDlgApplyToEnd;
+extern uint16_t gDlgColourChange;
+extern uint16_t gDlgFeather;
+extern uint16_t gDlgExtendedSatin;
+extern uint16_t gDlgUnderlayment;
+extern int16_t gDlgOptionToggled;
+// 72 or 0: the offset of traced outlines, switched in the stitch-parameters dialog.
+extern uint16_t gTraceOffset;
+// The group-edit dialog's choice 1..6 and the scale dialog's mode 0..6.
+extern int16_t gGroupEditChoice;
+extern int16_t gScaleMode;
+// The fill-patterns dialog: the pattern chosen (1..20) and its working parameters.
+extern int16_t gPatternChoice;
+extern FillPatternParams gPatternDialogParams;
 
 // The tool globals at their start-up values.
 void SetToolStartupDefaults();

@@ -62,7 +62,7 @@ std::vector<HWND> GroupOf(WindowRecord* w) {
   std::vector<HWND> group;
   WindowRecord* parent = FindWindowRecord(w->parent);
   if (!parent) return group;
-  const std::vector<HWND>& c = parent->children;
+  const std::vector<HWND> c = LiveChildren(parent);
   auto it = std::find(c.begin(), c.end(), w->self);
   if (it == c.end()) return group;
   auto start = it;

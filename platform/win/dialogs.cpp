@@ -220,9 +220,9 @@ static std::vector<HWND> NavigableControls(HWND dialog) {
   std::vector<HWND> out;
   WindowRecord* d = FindWindowRecord(dialog);
   if (!d) return out;
-  for (HWND c : d->children) {
+  for (HWND c : LiveChildren(d)) {
     WindowRecord* r = FindWindowRecord(c);
-    if (r && r->visible && r->enabled) out.push_back(c);
+    if (r->visible && r->enabled) out.push_back(c);
   }
   return out;
 }
@@ -234,10 +234,10 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
     if (FindWindowRecord(c)->style & WS_TABSTOP) stops.push_back(c);
   if (stops.empty()) return nullptr;
   // A control outside the tab stops is placed by its position in creation order.
-  WindowRecord* d = FindWindowRecord(dialog);
+  std::vector<HWND> children = LiveChildren(FindWindowRecord(dialog));
   auto order = [&](HWND h) {
-    auto it = std::find(d->children.begin(), d->children.end(), h);
-    return it - d->children.begin();
+    auto it = std::find(children.begin(), children.end(), h);
+    return it - children.begin();
   };
   if (!control || !IsChild(dialog, control)) return previous ? stops.back() : stops.front();
   long pos = order(control);
@@ -254,7 +254,7 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
   WindowRecord* d = FindWindowRecord(dialog);
   if (!d || !control) return nullptr;
-  const std::vector<HWND>& c = d->children;
+  const std::vector<HWND> c = LiveChildren(d);
   auto it = std::find(c.begin(), c.end(), control);
   if (it == c.end()) return nullptr;
   auto start = it;
@@ -350,8 +350,8 @@ BOOL IsDialogMessage(HWND dialog, MSG* msg) {
 HWND GetDlgItem(HWND dialog, int id) {
   WindowRecord* d = FindWindowRecord(dialog);
   if (!d) return nullptr;
-  for (HWND c : d->children)
-    if (WindowRecord* r = FindWindowRecord(c); r && r->id == id) return c;
+  for (HWND c : LiveChildren(d))
+    if (FindWindowRecord(c)->id == id) return c;
   return nullptr;
 }
 
@@ -420,8 +420,7 @@ UINT IsDlgButtonChecked(HWND dialog, int id) {
 BOOL CheckRadioButton(HWND dialog, int firstId, int lastId, int checkId) {
   WindowRecord* d = FindWindowRecord(dialog);
   if (!d) return FALSE;
-  std::vector<HWND> children = d->children;
-  for (HWND c : children) {
+  for (HWND c : LiveChildren(d)) {
     WindowRecord* r = FindWindowRecord(c);
     if (!r || r->id < firstId || r->id > lastId) continue;
     SendMessage(c, BM_SETCHECK, r->id == checkId ? BST_CHECKED : BST_UNCHECKED, 0);

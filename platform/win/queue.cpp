@@ -365,8 +365,7 @@ BOOL RedrawWindow(HWND hwnd, const RECT* rect, HRGN, UINT flags) {
     w->internalPaint = false;
   }
   if (flags & RDW_ALLCHILDREN) {
-    std::vector<HWND> children = w->children;
-    for (HWND c : children) RedrawWindow(c, nullptr, nullptr, flags & ~RDW_UPDATENOW);
+    for (HWND c : LiveChildren(w)) RedrawWindow(c, nullptr, nullptr, flags & ~RDW_UPDATENOW);
   }
   if (flags & (RDW_UPDATENOW | RDW_ERASENOW)) UpdateWindow(hwnd);
   return TRUE;

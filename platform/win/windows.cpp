@@ -33,6 +33,14 @@ WindowRecord* FindWindowRecord(HWND hwnd) {
   return w;
 }
 
+std::vector<HWND> LiveChildren(const WindowRecord* w) {
+  std::vector<HWND> out;
+  if (!w) return out;
+  for (HWND c : w->children)
+    if (FindWindowRecord(c)) out.push_back(c);
+  return out;
+}
+
 ControlKind BuiltInKind(const char* name) {
   auto is = [&](const char* n) { return strcasecmp(name, n) == 0; };
   if (is("BUTTON")) return KIND_BUTTON;
@@ -243,7 +251,8 @@ HWND CreateWindowEx(DWORD exStyle, const char* className, const char* title, DWO
   w.rect = RECT{x, y, x + std::max(0, width), y + std::max(0, height)};
   if (w.kind == KIND_BUTTON && (style & BS_TYPEMASK) == BS_DEFPUSHBUTTON) w.defaultLook = true;
   if (w.kind == KIND_EDIT && (style & ES_READONLY)) w.readOnly = true;
-  if (parentRec)
+  // Only child windows join the parent's list; owned windows (dialogs) are top-level.
+  if (style & WS_CHILD)
     parentRec->children.push_back(w.self);
   else
     gTopLevels.push_back(w.self);
@@ -285,8 +294,7 @@ static void CollectSubtree(HWND hwnd, std::vector<HWND>* out) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return;
   out->push_back(hwnd);
-  std::vector<HWND> children = w->children;
-  for (HWND c : children) CollectSubtree(c, out);
+  for (HWND c : LiveChildren(w)) CollectSubtree(c, out);
 }
 
 static bool InSubtree(HWND root, HWND hwnd) {
@@ -311,6 +319,7 @@ BOOL DestroyWindow(HWND hwnd) {
   w = FindWindowRecord(hwnd);
   if (!w || w->destroying) return FALSE;
 
+  DestroyWindowMenu(hwnd);
   std::vector<HWND> subtree;
   CollectSubtree(hwnd, &subtree);
   for (HWND h : subtree) FindWindowRecord(h)->destroying = true;
@@ -388,21 +397,27 @@ BOOL IsChild(HWND parent, HWND hwnd) {
 HWND GetWindow(HWND hwnd, UINT relation) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return nullptr;
-  if (relation == GW_CHILD) return w->children.empty() ? nullptr : w->children.front();
   if (relation == GW_OWNER) return w->owner;
-  const std::vector<HWND>* list = &gTopLevels;
+  if (relation == GW_CHILD) {
+    std::vector<HWND> children = LiveChildren(w);
+    return children.empty() ? nullptr : children.front();
+  }
+  std::vector<HWND> list;
   if (w->style & WS_CHILD) {
     WindowRecord* p = FindWindowRecord(w->parent);
     if (!p) return nullptr;
-    list = &p->children;
+    list = LiveChildren(p);
+  } else {
+    for (HWND t : gTopLevels)
+      if (FindWindowRecord(t)) list.push_back(t);
   }
-  auto it = std::find(list->begin(), list->end(), hwnd);
-  if (it == list->end()) return nullptr;
+  auto it = std::find(list.begin(), list.end(), hwnd);
+  if (it == list.end()) return nullptr;
   switch (relation) {
-    case GW_HWNDFIRST: return list->front();
-    case GW_HWNDLAST: return list->back();
-    case GW_HWNDNEXT: return (it + 1 == list->end()) ? nullptr : *(it + 1);
-    case GW_HWNDPREV: return (it == list->begin()) ? nullptr : *(it - 1);
+    case GW_HWNDFIRST: return list.front();
+    case GW_HWNDLAST: return list.back();
+    case GW_HWNDNEXT: return (it + 1 == list.end()) ? nullptr : *(it + 1);
+    case GW_HWNDPREV: return (it == list.begin()) ? nullptr : *(it - 1);
   }
   return nullptr;
 }
@@ -588,6 +603,11 @@ static BOOL PlaceWindow(HWND hwnd, int x, int y, int width, int height, bool mov
   }
   width = std::max(0, width);
   height = std::max(0, height);
+  // A top-level window is placed by its outer rectangle: the band of its menu bar and tool bar
+  // lies above the client area.
+  int band = (w->style & WS_CHILD) ? 0 : w->bandHeight;
+  if (move) y += band;
+  if (size) height = std::max(0, height - band);
   bool moved = x != r.left || y != r.top;
   bool sized = width != r.right - r.left || height != r.bottom - r.top;
   if (!moved && !sized) return TRUE;
@@ -613,6 +633,8 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
 void WindowGeometryFromToolkit(HWND hwnd, int x, int y, int width, int height) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w || (w->style & WS_CHILD)) return;
+  y += w->bandHeight;  // the toolkit's window holds the bars above the client area
+  height = std::max(0, height - w->bandHeight);
   RECT r = w->rect;
   bool moved = x != r.left || y != r.top;
   bool sized = width != r.right - r.left || height != r.bottom - r.top;
@@ -655,7 +677,8 @@ BOOL GetWindowRect(HWND hwnd, RECT* out) {
       o.y += po.y;
     }
   }
-  *out = RECT{o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
+  int band = (w->style & WS_CHILD) ? 0 : w->bandHeight;
+  *out = RECT{o.x, o.y - band, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
   return TRUE;
 }
 
@@ -686,7 +709,8 @@ HWND ChildWindowFromPoint(HWND parent, POINT p) {
   WindowRecord* w = FindWindowRecord(parent);
   if (!w) return nullptr;
   // Later siblings lie on top.
-  for (auto it = w->children.rbegin(); it != w->children.rend(); ++it) {
+  std::vector<HWND> children = LiveChildren(w);
+  for (auto it = children.rbegin(); it != children.rend(); ++it) {
     WindowRecord* c = FindWindowRecord(*it);
     if (c && c->visible && p.x >= c->rect.left && p.x < c->rect.right && p.y >= c->rect.top && p.y < c->rect.bottom)
       return *it;

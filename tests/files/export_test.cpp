@@ -14,6 +14,7 @@
 #include "files/files_globals.h"
 #include "tests/files/dst_decode.h"
 #include "tests/files/export_helpers.h"
+#include "tests/files/stitch_file_decode.h"
 #include "tests/support/core_fixture.h"
 
 using ExportTest = CoreTest;
@@ -280,4 +281,35 @@ TEST_F(ExportTest, EmptyDesignInEveryOtherFormat) {
   std::vector<uint8_t> codes(gStitchFileBuffer + p + 528, gStitchFileBuffer + p + 534);
   EXPECT_EQ(codes, (std::vector<uint8_t>{0xA1, 0xF4, 0xA1, 0xF4, 0xFF, 0x00}));  // to the origin
   EXPECT_EQ(gRecordCount, p + 535 + 4 + 2 * 228);
+}
+
+TEST_F(ExportTest, MovesBeyondSixteenBitsArriveWhole) {
+  // From x -20,000 to +20,000 and back down: moves of 40,000 units on one axis or both.
+  const std::vector<StitchPoint> list = {{0, 0}, {-20000, 0}, {20000, -20000}, {J, 0}, {-20000, 20000}, {-19990, 20000}};
+  struct Case {
+    uint16_t format;
+    uint32_t wordsFrom;  // first byte of the two-byte words; DST is decoded as records
+  } cases[] = {{FMT_DST, 0}, {FMT_EXP, 0}, {FMT_EXP_DECO, 0}, {FMT_SEW, 7544}, {FMT_JEF, 1}, {FMT_JEF_PLUS, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    SetStitchList(list);
+    ASSERT_EQ(ExportAs(c.format), EXPORT_DONE);
+    int x = 0, y = 0, jumps = 0;
+    if (c.format == FMT_DST) {
+      for (const DstMove& m : DecodeDstFile()) {
+        x += m.dx, y += m.dy;
+        jumps += m.flag == STITCH_JUMP && m.dx != 0;
+      }
+    } else {
+      uint32_t from = c.wordsFrom == 1 ? GetU32(gStitchFileBuffer, 0) : c.wordsFrom;
+      uint32_t end = (c.format == FMT_SEW ? 7544 : 0) + 2 * gRecordCount;
+      for (const FileMove& m : DecodeBytePairWords(from, end)) {
+        x += m.dx, y += m.dy;
+        jumps += m.flag == STITCH_JUMP;
+      }
+    }
+    EXPECT_EQ(x, -19990);
+    EXPECT_EQ(y, -20000);
+    EXPECT_GE(jumps, 40000 / 127) << "the long jump stays a run of jumps";
+  }
 }

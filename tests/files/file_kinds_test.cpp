@@ -54,14 +54,18 @@ TEST_F(FileKindTest, SetupFillsFiltersFoldersPresetsAndExtensions) {
   } cases[] = {
       {KIND_DESIGN, FMT_DST, "Kavrel Files  (*.KVR)", "kvr"},
       {KIND_ALPHABET, FMT_DST, "Alphabet Files (*.ALF)", "fnt"},
-      {KIND_RAW, FMT_EXP, "Kavrel Files  (*.KVR)", "exp"},
+      {KIND_RAW, FMT_EXP, "Kavrel Files  (*.KVR)", "cad"},
+      // A name typed without an extension gets the one of the format being written.
       {KIND_STITCH_EXPORT, FMT_DST, "Tajima Files (*.DST)", "dst"},
       {KIND_STITCH_EXPORT, FMT_DAT, "Barudan DAT Files (*.DAT)", "dat"},
-      {KIND_STITCH_EXPORT, FMT_SEW, "Marvek SEW Files (*.SEW)", "dat"},  // the previous one stays
-      {KIND_STITCH_EXPORT, FMT_PES, "Brother PES Files V1.0(*.PES)", "dat"},
-      {KIND_STITCH_EXPORT, FMT_JEF_PLUS, "Marvek JEF+ Files (*.JEF+)", "dat"},
-      {KIND_STYLE, FMT_DST, "Style Files (*.STY)", "dst"},
-      {KIND_LACE_OBJECTS, FMT_DST, "Lace Objects (*.LDF)", "dst"},
+      {KIND_STITCH_EXPORT, FMT_SEW, "Marvek SEW Files (*.SEW)", "sew"},
+      {KIND_STITCH_EXPORT, FMT_PES, "Brother PES Files V1.0(*.PES)", "pes"},
+      {KIND_STITCH_EXPORT, FMT_JEF, "Marvek JEF Files (*.JEF)", "jef"},
+      {KIND_STITCH_EXPORT, FMT_EXP_DECO, "Melco Files (*.EXP)", "exp"},
+      {KIND_STITCH_EXPORT, FMT_JEF_PLUS, "Marvek JEF+ Files (*.JEF+)", "jef+"},
+      {KIND_STITCH_BITMAP, FMT_DST, "Bit Map (*.BMP)", "bmp"},
+      {KIND_STYLE, FMT_DST, "Style Files (*.STY)", "sty"},
+      {KIND_LACE_OBJECTS, FMT_DST, "Lace Objects (*.LDF)", "ldf"},
   };
   for (const Case& c : cases) {
     gOutputFormat = c.format;

@@ -56,7 +56,9 @@ TEST_F(JefTest, OneColourHeader) {
   EXPECT_EQ(FileText(8, 14), "20250704130509");
   EXPECT_EQ(GetU16(b, 22), 0u);
   EXPECT_EQ(GetU32(b, 24), 1u);
-  EXPECT_EQ(GetU32(b, 28), gStitchCount);
+  // The point count is that of the words written: each 600-unit move went as five records.
+  EXPECT_EQ(GetU32(b, 28), (2 * gRecordCount - 124) / 2);
+  EXPECT_GT(GetU32(b, 28), gStitchCount + 8);
   EXPECT_EQ(GetU32(b, 32), 3u);
   EXPECT_EQ(I32s(36, 4), (std::vector<int32_t>{300, 200, 300, 200}));
   EXPECT_EQ(I32s(52, 4), (std::vector<int32_t>{330, 350, 330, 350}));

@@ -361,3 +361,24 @@ TEST_F(PesTest, ColourListNamesEachColoursFirstBlockWhateverItsThread) {
   EXPECT_EQ(gStitchFileBuffer[p + 49 + 64], 40);
   EXPECT_EQ(gRecordCount, ThumbnailsStart() + 71 * PEC_THUMBNAIL_BYTES);
 }
+
+TEST_F(PesTest, MoreColoursThanTheColourByteHoldsAreRefused) {
+  struct Case {
+    int colours;
+    int result;
+  } cases[] = {{256, EXPORT_DONE}, {257, EXPORT_TOO_MANY_COLOURS}, {300, EXPORT_TOO_MANY_COLOURS}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colours);
+    ResetCoreState();
+    std::vector<StitchPoint> list = {{0, 0}, {J, 0}, {10, 0}};
+    for (int k = 1; k < c.colours; ++k) list.insert(list.end(), {{C, 0}, {static_cast<int16_t>(10 + 10 * k), 0}});
+    SetStitchList(list);
+    ASSERT_EQ(ExportAs(FMT_PES), c.result);
+    if (c.result == EXPORT_DONE) {
+      EXPECT_EQ(gStitchFileBuffer[PecStart() + 48], c.colours - 1);
+    } else {
+      EXPECT_EQ(gRecordCount, 0u) << "no file is built";
+      EXPECT_EQ(gStitchFileBuffer[0], 0);
+    }
+  }
+}

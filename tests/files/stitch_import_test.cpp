@@ -231,7 +231,7 @@ TEST_F(StitchImportTest, PecCodesIntoTheList) {
   EXPECT_EQ(ReadEntries(), expected);
   EXPECT_EQ(gThreadChartNumbers[0], 5);
   EXPECT_EQ(gThreadChartNumbers[1], 70);
-  EXPECT_EQ(gThreadColours[3], gPecColourTable[5]) << "the layer's colours start after those of layer 1";
+  EXPECT_EQ(gThreadColours[3], gPecColourTable[4]) << "the layer's colours start after those of layer 1";
   EXPECT_EQ(gThreadColours[4], 0x333333u) << "an index past the PEC palette leaves the colour";
   EXPECT_TRUE(BufferCleared(file.size()));
 }
@@ -413,6 +413,20 @@ TEST_F(StitchImportTest, PecColourListLongerThanTheChartStaysInsideIt) {
   LoadStitchFile(file, IMP_PES);
   ASSERT_TRUE(ReadImportedStitchFile());
   EXPECT_EQ(gThreadChartNumbers[63], 3);
-  EXPECT_EQ(gThreadColours[63], gPecColourTable[3]);
-  EXPECT_EQ(gThreadColours[0], gPecColourTable[3]);
+  EXPECT_EQ(gThreadColours[63], gPecColourTable[2]);
+  EXPECT_EQ(gThreadColours[0], gPecColourTable[2]);
+}
+
+TEST_F(StitchImportTest, PecColourBytesAreThreadNumbersCountedFromOne) {
+  // Thread 5 is red and thread 2 blue; 0 names no thread and 65 lies past the chart.
+  Bytes file = PesFile(20, 10, 10, {0x05, 0x05, 0xFF}, {5, 2, 0, 65, 64, 1});
+  gThreadColours[2] = gThreadColours[3] = 0x444444;
+  LoadStitchFile(file, IMP_PES);
+  ASSERT_TRUE(ReadImportedStitchFile());
+  EXPECT_EQ(gThreadColours[0], 0x0000ECu);
+  EXPECT_EQ(gThreadColours[1], 0xFF750Fu);
+  EXPECT_EQ(gThreadColours[2], 0x444444u);
+  EXPECT_EQ(gThreadColours[3], 0x444444u);
+  EXPECT_EQ(gThreadColours[4], gPecColourTable[63]);
+  EXPECT_EQ(gThreadColours[5], gPecColourTable[0]);
 }

@@ -205,3 +205,24 @@ TEST_F(PanelTest, BitmapButtonsShowTheirBitmapAndDrawingOverANativeControlStaysU
 }
 
 }  // namespace
+
+namespace {
+
+// An owned top-level window (a dialog, a message box) is no child of its owner: while it lives
+// and after it is gone the owner's child list and its group walk hold only the controls.
+TEST_F(PanelTest, OwnedWindowsStayOutOfTheOwnersChildList) {
+  HWND a = Child("BUTTON", "A", WS_CHILD | WS_VISIBLE | WS_GROUP | BS_PUSHBUTTON, 0, 0, 40, 20, 1);
+  HWND b = Child("BUTTON", "B", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, 50, 0, 40, 20, 2);
+  HWND owned = CreateWindow("BUTTON", "owned", WS_POPUP | WS_VISIBLE, 10, 10, 80, 40, main, nullptr, nullptr, nullptr);
+  ASSERT_NE(owned, nullptr);
+  EXPECT_EQ(GetWindow(owned, GW_OWNER), main);
+  EXPECT_EQ(GetWindow(b, GW_HWNDNEXT), nullptr);
+  DestroyWindow(owned);
+  std::vector<HWND> children;
+  for (HWND c = GetWindow(main, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT)) children.push_back(c);
+  EXPECT_EQ(children, (std::vector<HWND>{a, b}));
+  EXPECT_EQ(GetNextDlgGroupItem(main, a, TRUE), b);
+  EXPECT_EQ(GetNextDlgGroupItem(main, b, FALSE), a);
+}
+
+}  // namespace

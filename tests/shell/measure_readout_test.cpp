@@ -27,14 +27,16 @@ TEST_F(MeasureReadoutTest, LengthFollowsZoomAndUnitsAndTheAngleIsFromTheVertical
       {{30, 40}, {0, 0}, 8, 1, UNITS_INCH, 400.0f / 254.0f, 36.869896f},  // 50 %: 8 units a pixel
       {{-20, 0}, {0, 0}, 1, 2, UNITS_METRIC, 1.0f, 90.0f},              // 10 units: 1 mm
   };
+  gRotationAngle = 12.5f;  // the lettering's angle, saved with slots and styles
   for (const Case& c : cases) {
     gView.zoomDivisor = c.divisor;
     gView.zoomMultiplier = c.multiplier;
     gUnits = c.units;
     EXPECT_EQ(MeasureSegment(PackClientPoint(c.a), PackClientPoint(c.b), nullptr), 0);
     EXPECT_NEAR(gMeasuredLength, c.length, 1e-4) << c.b.x << " " << c.b.y;
-    EXPECT_NEAR(gRotationAngle, c.angle, 1e-3) << c.b.x << " " << c.b.y;
+    EXPECT_NEAR(gMeasuredAngle, c.angle, 1e-3) << c.b.x << " " << c.b.y;
   }
+  EXPECT_EQ(gRotationAngle, 12.5f);  // a measurement never touches it
 }
 
 }  // namespace

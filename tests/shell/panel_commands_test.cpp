@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "design/object_list.h"
+#include "design/regenerate.h"
 #include "design/whole_design.h"
 #include "lettering/lettering_blocks.h"
 #include "files/files_globals.h"
@@ -330,6 +331,25 @@ TEST_F(PanelCommandsTest, TheUnitsListShowsTheSizesInTheOtherUnitAndPressesReset
   EXPECT_EQ(Text(gGridSizeEdit), "0.25");
   SendMessage(gMainWindow, WM_COMMAND, MAKEWPARAM(CTL_UNITS_COMBO, CBN_SELCHANGE), reinterpret_cast<LPARAM>(units));
   EXPECT_EQ(Text(gGridSizeEdit), "0.25");  // "English" while in inches changes nothing
+}
+
+TEST_F(PanelCommandsTest, TheUnitsListChangesHowValuesAreShownNeverTheStitches) {
+  StartWithInitials();
+  HWND units = gControls[CTL_UNITS_COMBO];
+  auto stitches = [] {
+    RegenerateStitchList();
+    std::vector<std::pair<int, int>> list;
+    for (uint32_t i = 0; i < gStitchCount; ++i) list.push_back({gStitchList[i].x, gStitchList[i].y});
+    return list;
+  };
+  const auto inches = stitches();
+  ASSERT_GT(inches.size(), 100u);
+  PickListEntry(units, 0);  // "Metric"
+  ASSERT_EQ(gUnits, UNITS_METRIC);
+  EXPECT_EQ(stitches(), inches) << "after the switch to millimetres";
+  PickListEntry(units, 1);  // "English"
+  ASSERT_EQ(gUnits, UNITS_INCH);
+  EXPECT_EQ(stitches(), inches) << "after the switch back";
 }
 
 TEST_F(PanelCommandsTest, NudgeArrowsMoveTheLetterTheUserSeesByTheStep) {

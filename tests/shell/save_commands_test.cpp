@@ -352,7 +352,14 @@ TEST_F(SaveCommandsTest, ASwatchClickOpensTheChartOnceAndAppliesThePickOnlyOnOk)
   ClickAndPump(gColourSwatches[3]);
   EXPECT_EQ(gThreadColours[3], gThreadChart[5]);
   EXPECT_EQ(gThreadChartNumbers[3], 6);
+  EXPECT_EQ(gThreadNumbers[3], 6);
   EXPECT_EQ(gSlotThreadColours[5][3], gThreadChart[5]);
+  PumpProgram();
+  Capture swatch = CaptureClient(gColourSwatches[3]);
+  ASSERT_GT(swatch.width, 4);
+  const ColorRef shown = gThreadChart[5];
+  EXPECT_EQ(swatch.At(swatch.width / 2, swatch.height / 2),
+            (GetRValue(shown) << 16) | (GetGValue(shown) << 8) | GetBValue(shown));
   // The swatch keeps the focus after the dialog, and is repainted, without opening it again.
   InvalidateRect(gColourSwatches[3], nullptr, TRUE);
   PumpProgram();
@@ -411,9 +418,12 @@ TEST_F(SaveCommandsTest, AMachineFileLargerThanItsBufferIsReportedAndNotWritten)
   StartWithInitials();
   SetFocus(gMainWindow);  // no field left afterwards: no layout re-densities the satin
   PumpProgram();
-  // A satin two metres wide: each of its stitches is split into some 165 records.
+  // A satin two metres wide: each of its stitches is split into some 165 records. It lies on
+  // layer 2, which the layout at the end of Save leaves alone.
+  SetCurrentDesign(gLayerBuffers[1], DESIGN_BUFFER_SIZE);
   AddObject(OBJ_SATIN, {{0, 0}, {0, 20000}, {30000, 0}, {30000, 20000}});
   SetRecWord(gDesign, gLastObjectOffset, REC_DENSITY, 60);
+  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
   std::string path = Path("huge.dst");
   ScriptDialog("IDD_FORMATQUERRY", {StepClick(IDC_FORMAT_OK)});
   ScriptDialog("IDD_SIZINGDESIGN", {StepClick(IDC_SIZE_OK)});
@@ -471,3 +481,101 @@ TEST_F(SaveCommandsTest, TheLargeHoopChoiceSplitsTheDesignIntoJefParts) {
 }
 
 }  // namespace
+
+TEST_F(SaveCommandsTest, ANameTypedWithoutAnExtensionGetsTheOneOfTheChosenFormat) {
+  StartWithInitials();
+  struct Case {
+    int formatButton;
+    const char* name;
+    const char* extension;
+    std::string start;  // the file's first bytes
+  } cases[] = {
+      {IDC_FORMAT_PES, "rose", ".pes", "#PES0001"},
+      {IDC_FORMAT_JEF, "tulip", ".jef", ""},
+      {IDC_FORMAT_SEW, "daisy", ".sew", ""},
+      {IDC_FORMAT_EXP, "lily", ".exp", ""},
+      {IDC_FORMAT_DST, "iris", ".dst", "LA:IRIS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScriptDialog("IDD_FORMATQUERRY", {StepClick(c.formatButton), StepClick(IDC_FORMAT_OK)});
+    ScriptDialog("IDD_SIZINGDESIGN", {StepClick(IDC_SIZE_OK)});
+    ScriptSaveFile(Path(c.name).c_str());
+    ClickAndPump(gControls[CTL_SAVE_BUTTON]);
+    std::vector<uint8_t> file = ReadFile(Path(c.name) + c.extension);
+    ASSERT_GT(file.size(), 8u);
+    EXPECT_EQ(std::string(file.begin(), file.begin() + static_cast<long>(c.start.size())), c.start);
+    EXPECT_FALSE(std::filesystem::exists(Path(c.name) + ".dst") && std::string(c.extension) != ".dst");
+  }
+  // The high-resolution picture is a BMP.
+  ScriptSaveFile(Path("aster").c_str());
+  ClickAndPump(gControls[CTL_PRINT_BUTTON]);
+  std::vector<uint8_t> bmp = ReadFile(Path("aster.bmp"));
+  ASSERT_GT(bmp.size(), 2u);
+  EXPECT_EQ(std::string(bmp.begin(), bmp.begin() + 2), "BM");
+}
+
+TEST_F(SaveCommandsTest, APesFileOfPickedColoursImportsWithTheSameColours) {
+  StartWithInitials();
+  ScriptDialog("IDD_COLORSELECTION", {StepClick(IDC_CHART_FIRST + 4), StepClick(IDC_CHART_OK)});
+  ClickAndPump(gColourSwatches[0]);
+  ScriptDialog("IDD_COLORSELECTION", {StepClick(IDC_CHART_FIRST + 1), StepClick(IDC_CHART_OK)});
+  ClickAndPump(gColourSwatches[1]);
+  // A layer change saves the live colours and numbers into the slots.
+  ClickAndPump(gLayerTabs[2]);
+  ClickAndPump(gLayerTabs[1]);
+  ASSERT_EQ(gThreadColours[0], gThreadChart[4]);
+  std::string path = Path("picked.pes");
+  ScriptDialog("IDD_FORMATQUERRY", {StepClick(IDC_FORMAT_PES), StepClick(IDC_FORMAT_OK)});
+  ScriptDialog("IDD_SIZINGDESIGN", {StepClick(IDC_SIZE_OK)});
+  ScriptSaveFile(path.c_str());
+  ClickAndPump(gControls[CTL_SAVE_BUTTON]);
+  std::vector<uint8_t> file = ReadFile(path);
+  ASSERT_GT(file.size(), 600u);
+  // The first stitch block (after the opening jump block) and the PEC palette name thread 5.
+  const uint32_t pec = GetU32(file.data(), 8);
+  const uint32_t colours = file[pec + 48] + 1u;
+  EXPECT_EQ(file[pec + 49], 5);
+  EXPECT_EQ(GetU16(file.data(), 104 + 2), 5);
+  const uint32_t list = pec - 4 - 4 * colours - 2;  // colour count, 0, the pairs, then 0
+  EXPECT_EQ(GetU16(file.data(), list), colours);
+  EXPECT_EQ(GetU16(file.data(), list + 4), 5) << "the colour list names the picked thread";
+
+  const std::vector<ColorRef> saved(gThreadColours, gThreadColours + colours);
+  for (uint32_t i = 0; i < colours; ++i) gThreadColours[i] = 0x123456;
+  ScriptDialog("IDD_IMPORT", {StepClick(IDC_IMPORT_PES), StepClick(IDOK)});
+  ScriptOpenFile(path.c_str());
+  PickListEntry(gControls[CTL_MOTIF_COMBO], gMotifCount);
+  ASSERT_EQ(gImportedMotif, 1);
+  EXPECT_EQ(std::vector<ColorRef>(gThreadColours, gThreadColours + colours), saved);
+}
+
+TEST_F(SaveCommandsTest, AnObjectDigitizedAfterTheLetteringSurvivesSaveAndTheNextLayout) {
+  StartWithInitials();
+  SetFocus(gMainWindow);
+  PumpProgram();
+  AddObject(OBJ_WALK, {{100, 100}, {400, 100}, {400, 300}});
+  auto walkIsLast = [] {
+    uint32_t last = FindLastObject();
+    return last != LIST_END && RecType(gDesign, last) == OBJ_WALK && RecPointX(gDesign, last, 1) == 400 &&
+           RecPointY(gDesign, last, 2) == 300;
+  };
+  ASSERT_TRUE(walkIsLast());
+  std::string path = Path("kept.dst");
+  SaveAsDst(path);
+  EXPECT_TRUE(walkIsLast()) << "after Save";
+  // The saved file sews the walk: after the jump to its first point, its first leg of 300
+  // units is a straight run of ten stitches 30 apart.
+  int colourChanges = 0;
+  std::vector<Point> saved = DstStitches(ReadFile(path), &colourChanges);
+  bool leg = false;
+  for (size_t i = 0, j = 0; i < saved.size() && !leg; i = j) {
+    for (j = i + 1; j < saved.size() && saved[j].y == saved[i].y && saved[j].x > saved[j - 1].x;) ++j;
+    leg = j - i == 10 && saved[j - 1].x - saved[i].x == 270;
+  }
+  EXPECT_TRUE(leg);
+  TypeIntoField(gLetter2Edit, "X");
+  PressTab();
+  ASSERT_STREQ(gLetteringText, "AXC");
+  EXPECT_TRUE(walkIsLast()) << "after a new layout";
+}

@@ -31,7 +31,7 @@ TEST_F(RulerTest, TheCornerReadoutMeasuresTheNewSegmentAndTheTurn) {
   for (const Case& c : cases) {
     MeasureDistanceAndAngle(PackClientPoint(c.a), PackClientPoint(c.b), PackClientPoint(c.c), window_);
     EXPECT_NEAR(gMeasuredLength, c.length, 1e-4) << c.b.x << " " << c.b.y;
-    EXPECT_NEAR(gRotationAngle, c.angle, 1e-3) << c.b.x << " " << c.b.y;
+    EXPECT_NEAR(gMeasuredAngle, c.angle, 1e-3) << c.b.x << " " << c.b.y;
   }
 }
 
@@ -50,7 +50,7 @@ TEST_F(RulerTest, LegsRunFromReleaseToReleaseAndTheDesignIsLeftAlone) {
   RunRulerTool(window_);
   EXPECT_EQ(CurrentCursorId(), IDC_IBEAM);  // the cursor it found is back
   EXPECT_NEAR(gMeasuredLength, 100.0f * 4 / 254, 1e-4);  // the last leg, B to C
-  EXPECT_NEAR(gRotationAngle, 0.0f, 1e-3);
+  EXPECT_NEAR(gMeasuredAngle, 0.0f, 1e-3);
   EXPECT_EQ(gDesignModified, modified);
   EXPECT_EQ(gFreeOffset, free);
   EXPECT_EQ(NewObjectWord(REC_TYPE), OBJ_BEAN);

@@ -1,0 +1,35 @@
+// The object a generator works on: the current-object lookup, the regeneration pass's
+// record cache, the generated point arrays' writer and the design's unit mark.
+#pragma once
+#include <cstdint>
+
+#include "design/design_globals.h"
+
+inline bool IsConnectorType(uint16_t type) { return type == OBJ_JUMP || type == OBJ_JUMP_TRIM; }
+inline bool IsBlockMarkerType(uint16_t type) { return type == OBJ_BLOCK || type == OBJ_LETTERING_BLOCK; }
+
+// True while RegenerateStitchList walks the list (generators then raise no alerts: the pass runs
+// at every paint).
+bool RegenerationInProgress();
+// The regeneration pass announces the list it walks and the record it is on, so that
+// FindCurrentObject answers in constant time; EndObjectPass clears both.
+void BeginObjectPass(const uint8_t* design);
+void SetPassObject(uint32_t rec, int16_t number);
+void EndObjectPass();
+
+// The record whose number is gSelectionFirst (the object every generator and emitter works
+// on), or LIST_END. Constant time during a regeneration, a walk from the head otherwise.
+uint32_t FindCurrentObject();
+// The type of the record before `rec` in list order (its prevOffset), or 0 when there is none.
+uint16_t PreviousObjectType(uint32_t rec);
+// True when the design in gDesign is metric: its start jump carries the mark 0xFFFF in its
+// curved word. Densities and lengths of its records are read in that unit system.
+bool DesignIsMetric();
+// Writes generated point `index`; past the arrays' capacity nothing is written, the status
+// becomes GEN_POINTS_FULL and the result is false.
+bool PutGenPoint(int32_t index, int x, int y);
+// The same for a computed point: truncated toward zero and held inside the design's range.
+bool PutComputedGenPoint(int32_t index, double x, double y);
+// A computed coordinate truncated toward zero into the design's range (NaN gives 0).
+int ClampDesignX(double x);
+int ClampDesignY(double y);
