@@ -15,8 +15,6 @@
 #include "tools/tool_loop.h"
 #include "tools/tools_globals.h"
 
-uint32_t gLastClickPoint = 0;
-
 namespace {
 
 constexpr int kRectangleMoves = 10;  // more mouse moves than this make a rectangle

@@ -6,9 +6,6 @@
 
 #include "platform/win_types.h"
 
-// The press position of the last outline-view selection (client point, x low, y high).
-extern uint32_t gLastClickPoint;
-
 // The range a press would drag: the focused letter's group after the first lettering block,
 // else the block of gSelectedPart. Sets gSelectionFirst and gSelectionLast (both 0 when there
 // is none) and returns the offset of the first record of the range, or 0xFFFFFFFF.
