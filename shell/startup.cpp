@@ -26,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
+#include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
 #include "shell/style_dialog.h"
 #include "shell/tool_bar.h"
@@ -208,6 +209,8 @@ bool StartProgram(HINSTANCE instance, int show) {
   InitialiseSlots();
 
   gLetterSize = gMinLetterSize;
+  ChooseMotifPack(gMotifSelection);  // the pack the motif list shows is the one applied
+  std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
   SendMessage(gMainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(gControls[CTL_RESET_BUTTON]));
   char text[32];
   std::snprintf(text, sizeof text, "%#1.2f", gLetterSize / 100.0);
