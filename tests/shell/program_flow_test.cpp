@@ -12,6 +12,7 @@
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "files/files_globals.h"
+#include "lettering/lettering_globals.h"
 #include "resources/artwork.h"
 #include "resources/resource_ids.h"
 #include "shell/command_handler.h"
@@ -93,6 +94,11 @@ TEST_F(ProgramFlowTest, EveryToolButtonShowsItsTipAndItsOwnPicture) {
   EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(406)) & TBSTATE_ENABLED, 0);
   EXPECT_NE(GetToolButtonState(gMainWindow, ToolButtonCommand(336)) & TBSTATE_ENABLED, 0);
   EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(406)));
+  // The select tool turns the click-and-drag mode on, with or without a selection.
+  gClickDragMode = 0;
+  ASSERT_TRUE(ClickToolButton(gMainWindow, ToolButtonCommand(272)));
+  Pump();
+  EXPECT_EQ(gClickDragMode, 1);
 }
 
 TEST_F(ProgramFlowTest, DrawUndoRedoZoomPrintSaveStartAgainAndOpenTheSavedDesign) {
