@@ -513,9 +513,10 @@ bool ControlBackgroundColour(HWND hwnd, COLORREF* colour) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w || !w->parent || !PaintsOwnBackground(w)) return false;
   HWND parent = w->parent;
-  HDC dc = GetDC(hwnd);
+  // An information context: a context of the control itself would mark it as drawn over.
+  HDC dc = GetDC(nullptr);
   HGDIOBJ answer = reinterpret_cast<HGDIOBJ>(SendMessage(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
-  ReleaseDC(hwnd, dc);
+  ReleaseDC(nullptr, dc);
   const GdiObject* brush = answer ? FindGdi(answer, GDI_BRUSH) : nullptr;
   if (!brush || brush->style != BS_SOLID) return false;
   *colour = brush->systemColour >= 0 ? SystemColour(brush->systemColour) : brush->colour;
