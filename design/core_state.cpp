@@ -6,6 +6,7 @@
 #include "design/complex_fill.h"
 #include "design/curve_sampling.h"
 #include "design/fill_patterns.h"
+#include "design/object_clipboard.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "design/stitch_params.h"
@@ -94,6 +95,7 @@ void AllocateCoreBlocks() {
 
 void FreeCoreBlocks() {
   DiscardAllSnapshots();
+  FreeObjectClipboard();
   FreeLetteringBlocks();
   for (uint8_t*& buffer : gLayerBuffers) {
     FreeFixedBlock(buffer);

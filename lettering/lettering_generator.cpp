@@ -731,6 +731,8 @@ LineResult LayOutLine(WindowHandle hwnd, uint16_t target, int lineNumber) {
 int LayOut(WindowHandle hwnd) {
   if (gAlphabetHeader != nullptr && GetU16(gAlphabetHeader, GH_CONVERTED_MARK) == GLYPH_CONVERTED_MARK)
     gAlphabetColourCount = GetU16(gAlphabetHeader, GH_COLOUR_COUNT);
+  // Without an alphabet (start-up said so once) text lays out nothing, and says nothing.
+  if (IsTextTarget(gLayoutTarget) && gAlphabetRecords == nullptr) return 0;
   int16_t check = ValidateLetteringText();
   if (check > 0 && gLetteringText[0] != '\0') return ALERT_LETTERING_CLASS_BASE + check;
   if (IsThreeLetterStyle(gStyleId) &&

@@ -24,6 +24,7 @@ void RegisterProgramResources() {
   RegisterColourDialogs();
   RegisterSaveDialogs();
   RegisterFileDialogs();
+  RegisterEditDialogs();
   RegisterParamsDialogs();
   RegisterToolDialogs();
   RegisterShellArtwork();

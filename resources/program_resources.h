@@ -10,6 +10,8 @@ void RegisterColourDialogs();
 void RegisterSaveDialogs();
 // The stitch-file type dialog of import and the JEF+ advisory.
 void RegisterFileDialogs();
+// The editing dialogs: object conversion, range selection, colour-sequence sheet, flips, rotation.
+void RegisterEditDialogs();
 // The stitch-parameters and alphabet skeleton dialogs; the tools' parameter and editing dialogs.
 void RegisterParamsDialogs();
 void RegisterToolDialogs();

@@ -25,8 +25,10 @@
 #include "shell/colour_dialogs.h"
 #include "shell/command_handler.h"
 #include "shell/design_commands.h"
+#include "shell/flip_dialogs.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
+#include "shell/rotate_dialog.h"
 #include "shell/shell_globals.h"
 #include "shell/style_dialog.h"
 
@@ -674,7 +676,7 @@ CommandFlow HandleLetteringText(PanelCommand* c) {
   if (c->control == CTL_NAMES_EDIT && c->code == EN_KILLFOCUS && gLetteringMode == LETTERING_NAMES) {
     ReadNameText();
     int16_t r = ValidateLetteringText();
-    if (r > 0) {
+    if (r > 0 && gAlphabetRecords != nullptr) {
       RaiseNumberedAlert(hwnd, ALERT_LETTERING_CLASS_BASE + r);
       return FLOW_NEXT;
     }
@@ -814,6 +816,9 @@ void HandleStitchRadiosAndChecks(const PanelCommand& c) {
       gClickDragMode = gClickDragMode == 1 ? 0 : 1;
       SetCheck(CTL_CLICK_DRAG_CHECK, gClickDragMode == 1);
       break;
+    case CTL_FLIP_HORIZ_CHECK: RunFlipHorizontalBox(hwnd); break;
+    case CTL_FLIP_VERT_CHECK: RunFlipVerticalBox(hwnd); break;
+    case CTL_ROTATE_CHECK: RunRotateBox(hwnd); break;
     case CTL_COLOUR_SORT_CHECK:
       gColourSort = static_cast<int16_t>(gColourSort) <= 0 ? 1 : 0;
       SetCheck(CTL_COLOUR_SORT_CHECK, gColourSort == 1);

@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "shell/colour_sequence_info_dialog.h"
 #include "shell/menu_state.h"
 
 HWND gMainWindow;
@@ -79,4 +80,5 @@ void SetShellStartupDefaults() {
   gPrintNoCentreLines = 0;
   ResetCommandStates();
   ResetColourDialogState();
+  ResetColourSequenceInfo();
 }

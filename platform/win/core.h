@@ -222,6 +222,7 @@ struct GdiObject {
   bool pendingDelete = false;  // deleted while selected: freed when the last context lets go
   int style = 0;     // pen style; brush style (BS_SOLID, BS_NULL, BS_HATCHED)
   int width = 0;     // pen width
+  bool flatEnds = false;  // wide pens: flat instead of round ends
   int hatch = 0;
   int systemColour = -1;  // brush of a system colour
   COLORREF colour = 0;
@@ -289,6 +290,15 @@ uint32_t ApplyRop2(int rop, uint32_t pen, uint32_t dest);
 // `pattern` (on/off run lengths) is null for a solid line; `phase` carries its position.
 void RasterLine(Surface& s, const RECT& clip, int x0, int y0, int x1, int y1, uint32_t colour, int rop,
                 const int* pattern, int patternCount, int* phase, bool fillGaps, uint32_t gapColour);
+// A stroke of a pen `width` (2 or more) pixels wide from (x0, y0) to (x1, y1) with round or
+// flat ends, clipped; every pixel of it is drawn once through the raster mode.
+void RasterWideLine(Surface& s, const RECT& clip, int x0, int y0, int x1, int y1, int width, bool flatEnds,
+                    uint32_t colour, int rop);
+// Marks the pixels of the same stroke in a mask of width x height at device offset (ox, oy).
+void MaskWideLine(uint8_t* mask, int width, int height, int ox, int oy, int x0, int y0, int x1, int y1,
+                  int penWidth, bool flatEnds);
+// A rectangle that holds every pixel of such a stroke.
+RECT WideLineBox(int x0, int y0, int x1, int y1, int width);
 // Marks the pixels of the same line in a mask of width x height at device offset (ox, oy).
 void MaskLine(uint8_t* mask, int width, int height, int ox, int oy, int x0, int y0, int x1, int y1);
 void RasterFill(Surface& s, const RECT& area, uint32_t colour, int rop);  // area already clipped
@@ -448,8 +458,7 @@ void BkDrawTextRun(Surface& s, const RECT& clip, GdiObject* font, int x, int y, 
 int BkDrawTextBox(Surface* s, const RECT& clip, GdiObject* font, RECT* box, const char* text, int length,
                   UINT format, COLORREF colour, bool opaque, COLORREF bk);
 // Shapes: coverage masks (1 inside) for a device-space shape into mask (width x height at ox, oy).
-enum ShapeKind { SHAPE_ELLIPSE_FILL, SHAPE_ELLIPSE_OUTLINE, SHAPE_POLYGON_FILL, SHAPE_WIDE_POLYLINE,
-                 SHAPE_RECT_OUTLINE };
+enum ShapeKind { SHAPE_ELLIPSE_FILL, SHAPE_ELLIPSE_OUTLINE, SHAPE_POLYGON_FILL, SHAPE_RECT_OUTLINE };
 struct ShapeJob {
   ShapeKind kind;
   RECT box;  // ellipse and rectangle bounds

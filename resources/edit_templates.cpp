@@ -1,0 +1,232 @@
+// The dialog templates of the editing dialogs: object conversion, range selection, the
+// colour-sequence sheet, the two flip dialogs and the rotation dialog, in dialog units.
+#include "platform/platform.h"
+#include "resources/edit_dialog_ids.h"
+#include "resources/program_resources.h"
+
+namespace {
+
+constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
+// Radios and boxes are sized to their text: a click counts on the mark or the text.
+constexpr DWORD kRadio = BS_RADIOBUTTON | WS_TABSTOP;
+constexpr DWORD kBox = BS_CHECKBOX | WS_TABSTOP;
+constexpr DWORD kField = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+
+const DialogItemTemplate kChangeStitchItems[] = {
+    {"BUTTON", "From", BS_GROUPBOX, 0, 7, 7, 80, 150, -1},
+    {"BUTTON", "Walk", kRadio | WS_GROUP, 0, 14, 20, 30, 10, IDC_FROM_WALK},
+    {"BUTTON", "Satin", kRadio, 0, 14, 33, 34, 10, IDC_FROM_SATIN},
+    {"BUTTON", "Stiel", kRadio, 0, 14, 46, 34, 10, IDC_FROM_STIEL},
+    {"BUTTON", "Fill", kRadio, 0, 14, 59, 30, 10, IDC_FROM_FILL},
+    {"BUTTON", "Complex Fill", kRadio, 0, 14, 72, 62, 10, IDC_FROM_COMPLEX_FILL},
+    {"BUTTON", "Radial", kRadio, 0, 14, 85, 38, 10, IDC_FROM_RADIAL},
+    {"BUTTON", "Bean", kRadio, 0, 14, 98, 30, 10, IDC_FROM_BEAN},
+    {"BUTTON", "Jump", kRadio, 0, 14, 111, 30, 10, IDC_FROM_JUMP},
+    {"BUTTON", "Jump Trim", kRadio, 0, 14, 124, 50, 10, IDC_FROM_JUMP_TRIM},
+    {"BUTTON", "Lace", kRadio, 0, 14, 137, 30, 10, IDC_FROM_LACE},
+    {"BUTTON", "To", BS_GROUPBOX, 0, 95, 7, 80, 150, -1},
+    {"BUTTON", "Walk", kRadio | WS_GROUP, 0, 102, 20, 30, 10, IDC_TO_WALK},
+    {"BUTTON", "Satin", kRadio, 0, 102, 33, 34, 10, IDC_TO_SATIN},
+    {"BUTTON", "Stiel", kRadio, 0, 102, 46, 34, 10, IDC_TO_STIEL},
+    {"BUTTON", "Fill", kRadio, 0, 102, 59, 30, 10, IDC_TO_FILL},
+    {"BUTTON", "Complex Fill", kRadio, 0, 102, 72, 62, 10, IDC_TO_COMPLEX_FILL},
+    {"BUTTON", "Radial", kRadio, 0, 102, 85, 38, 10, IDC_TO_RADIAL},
+    {"BUTTON", "Bean", kRadio, 0, 102, 98, 30, 10, IDC_TO_BEAN},
+    {"BUTTON", "Jump", kRadio, 0, 102, 111, 30, 10, IDC_TO_JUMP},
+    {"BUTTON", "Jump Trim", kRadio, 0, 102, 124, 50, 10, IDC_TO_JUMP_TRIM},
+    {"BUTTON", "Lace", kRadio, 0, 102, 137, 30, 10, IDC_TO_LACE},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 0, 22, 164, 50, 14, IDOK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 110, 164, 50, 14, IDCANCEL},
+};
+
+const DialogItemTemplate kBlockSelectionItems[] = {
+    {"STATIC", "Start from object", SS_LEFT, 0, 10, 12, 70, 8, -1},
+    {"EDIT", "", kField, 0, 84, 10, 40, 12, IDC_BLOCK_START},
+    {"STATIC", "End at object", SS_LEFT, 0, 10, 30, 70, 8, -1},
+    {"EDIT", "", kField, 0, 84, 28, 40, 12, IDC_BLOCK_END},
+    {"BUTTON", "Select all", BS_PUSHBUTTON | WS_TABSTOP, 0, 134, 10, 50, 14, IDC_BLOCK_SELECT_ALL},
+    {"BUTTON", "Move Grid", BS_PUSHBUTTON | WS_TABSTOP, 0, 134, 28, 50, 14, IDC_BLOCK_MOVE_GRID},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 30, 52, 50, 14, IDOK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 112, 52, 50, 14, IDCANCEL},
+};
+
+const DialogItemTemplate kColourInfoItems[] = {
+    {"STATIC", "Design Name", SS_LEFT, 0, 8, 6, 50, 8, -1},
+    {"EDIT", "", kField, 0, 60, 4, 110, 11, IDC_INFO_DESIGN_NAME},
+    {"STATIC", "File Name", SS_LEFT, 0, 186, 6, 40, 8, -1},
+    {"EDIT", "", kField, 0, 228, 4, 110, 11, IDC_INFO_FILE_NAME},
+    {"STATIC", "Object", SS_LEFT, 0, 8, 20, 110, 8, -1},
+    {"STATIC", "Color", SS_LEFT, 0, 122, 20, 60, 8, -1},
+    {"STATIC", "Thread", SS_LEFT, 0, 186, 20, 60, 8, -1},
+    {"EDIT", "", kField, 0, 8, 30, 110, 10, 1145},
+    {"EDIT", "", kField, 0, 122, 30, 60, 10, 1058},
+    {"EDIT", "", kField, 0, 186, 30, 60, 10, 1271},
+    {"EDIT", "", kField, 0, 8, 41, 110, 10, 1146},
+    {"EDIT", "", kField, 0, 122, 41, 60, 10, 1059},
+    {"EDIT", "", kField, 0, 186, 41, 60, 10, 1274},
+    {"EDIT", "", kField, 0, 8, 52, 110, 10, 1147},
+    {"EDIT", "", kField, 0, 122, 52, 60, 10, 1060},
+    {"EDIT", "", kField, 0, 186, 52, 60, 10, 1277},
+    {"EDIT", "", kField, 0, 8, 63, 110, 10, 1148},
+    {"EDIT", "", kField, 0, 122, 63, 60, 10, 1061},
+    {"EDIT", "", kField, 0, 186, 63, 60, 10, 1280},
+    {"EDIT", "", kField, 0, 8, 74, 110, 10, 1149},
+    {"EDIT", "", kField, 0, 122, 74, 60, 10, 1062},
+    {"EDIT", "", kField, 0, 186, 74, 60, 10, 1283},
+    {"EDIT", "", kField, 0, 8, 85, 110, 10, 1150},
+    {"EDIT", "", kField, 0, 122, 85, 60, 10, 1063},
+    {"EDIT", "", kField, 0, 186, 85, 60, 10, 1286},
+    {"EDIT", "", kField, 0, 8, 96, 110, 10, 1151},
+    {"EDIT", "", kField, 0, 122, 96, 60, 10, 1065},
+    {"EDIT", "", kField, 0, 186, 96, 60, 10, 1289},
+    {"EDIT", "", kField, 0, 8, 107, 110, 10, 1152},
+    {"EDIT", "", kField, 0, 122, 107, 60, 10, 1066},
+    {"EDIT", "", kField, 0, 186, 107, 60, 10, 1292},
+    {"EDIT", "", kField, 0, 8, 118, 110, 10, 1153},
+    {"EDIT", "", kField, 0, 122, 118, 60, 10, 1067},
+    {"EDIT", "", kField, 0, 186, 118, 60, 10, 1295},
+    {"EDIT", "", kField, 0, 8, 129, 110, 10, 1154},
+    {"EDIT", "", kField, 0, 122, 129, 60, 10, 1068},
+    {"EDIT", "", kField, 0, 186, 129, 60, 10, 1298},
+    {"EDIT", "", kField, 0, 8, 140, 110, 10, 1155},
+    {"EDIT", "", kField, 0, 122, 140, 60, 10, 1069},
+    {"EDIT", "", kField, 0, 186, 140, 60, 10, 1301},
+    {"EDIT", "", kField, 0, 8, 151, 110, 10, 1156},
+    {"EDIT", "", kField, 0, 122, 151, 60, 10, 1070},
+    {"EDIT", "", kField, 0, 186, 151, 60, 10, 1304},
+    {"EDIT", "", kField, 0, 8, 162, 110, 10, 1157},
+    {"EDIT", "", kField, 0, 122, 162, 60, 10, 1071},
+    {"EDIT", "", kField, 0, 186, 162, 60, 10, 1307},
+    {"EDIT", "", kField, 0, 8, 173, 110, 10, 1158},
+    {"EDIT", "", kField, 0, 122, 173, 60, 10, 1072},
+    {"EDIT", "", kField, 0, 186, 173, 60, 10, 1310},
+    {"EDIT", "", kField, 0, 8, 184, 110, 10, 1159},
+    {"EDIT", "", kField, 0, 122, 184, 60, 10, 1073},
+    {"EDIT", "", kField, 0, 186, 184, 60, 10, 1313},
+    {"EDIT", "", kField, 0, 8, 195, 110, 10, 1160},
+    {"EDIT", "", kField, 0, 122, 195, 60, 10, 1074},
+    {"EDIT", "", kField, 0, 186, 195, 60, 10, 1316},
+    {"EDIT", "", kField, 0, 8, 206, 110, 10, 1161},
+    {"EDIT", "", kField, 0, 122, 206, 60, 10, 1075},
+    {"EDIT", "", kField, 0, 186, 206, 60, 10, 1319},
+    {"EDIT", "", kField, 0, 8, 217, 110, 10, 1162},
+    {"EDIT", "", kField, 0, 122, 217, 60, 10, 1076},
+    {"EDIT", "", kField, 0, 186, 217, 60, 10, 1322},
+    {"EDIT", "", kField, 0, 8, 228, 110, 10, 1163},
+    {"EDIT", "", kField, 0, 122, 228, 60, 10, 1077},
+    {"EDIT", "", kField, 0, 186, 228, 60, 10, 1325},
+    {"EDIT", "", kField, 0, 8, 239, 110, 10, 1164},
+    {"EDIT", "", kField, 0, 122, 239, 60, 10, 1078},
+    {"EDIT", "", kField, 0, 186, 239, 60, 10, 1328},
+    {"STATIC", "Apparel", SS_LEFT, 0, 8, 266, 90, 8, -1},
+    {"STATIC", "Color", SS_LEFT, 0, 102, 266, 60, 8, -1},
+    {"STATIC", "S", SS_LEFT, 0, 166, 266, 20, 8, -1},
+    {"STATIC", "M", SS_LEFT, 0, 188, 266, 20, 8, -1},
+    {"STATIC", "L", SS_LEFT, 0, 210, 266, 20, 8, -1},
+    {"STATIC", "XL", SS_LEFT, 0, 232, 266, 20, 8, -1},
+    {"STATIC", "XXL", SS_LEFT, 0, 254, 266, 20, 8, -1},
+    {"STATIC", "XXXL", SS_LEFT, 0, 276, 266, 22, 8, -1},
+    {"STATIC", "Placement", SS_LEFT, 0, 300, 266, 70, 8, -1},
+    {"EDIT", "", kField, 0, 8, 278, 90, 10, 1000},
+    {"EDIT", "", kField, 0, 102, 278, 60, 10, 1001},
+    {"EDIT", "", kField, 0, 166, 278, 20, 10, 1394},
+    {"EDIT", "", kField, 0, 188, 278, 20, 10, 1395},
+    {"EDIT", "", kField, 0, 210, 278, 20, 10, 1396},
+    {"EDIT", "", kField, 0, 232, 278, 20, 10, 1397},
+    {"EDIT", "", kField, 0, 254, 278, 20, 10, 1398},
+    {"EDIT", "", kField, 0, 276, 278, 20, 10, 1399},
+    {"EDIT", "", kField, 0, 300, 278, 70, 10, 1401},
+    {"EDIT", "", kField, 0, 8, 290, 90, 10, 1002},
+    {"EDIT", "", kField, 0, 102, 290, 60, 10, 1003},
+    {"EDIT", "", kField, 0, 166, 290, 20, 10, 1402},
+    {"EDIT", "", kField, 0, 188, 290, 20, 10, 1403},
+    {"EDIT", "", kField, 0, 210, 290, 20, 10, 1404},
+    {"EDIT", "", kField, 0, 232, 290, 20, 10, 1405},
+    {"EDIT", "", kField, 0, 254, 290, 20, 10, 1406},
+    {"EDIT", "", kField, 0, 276, 290, 20, 10, 1407},
+    {"EDIT", "", kField, 0, 300, 290, 70, 10, 1408},
+    {"EDIT", "", kField, 0, 8, 302, 90, 10, 1004},
+    {"EDIT", "", kField, 0, 102, 302, 60, 10, 1005},
+    {"EDIT", "", kField, 0, 166, 302, 20, 10, 1409},
+    {"EDIT", "", kField, 0, 188, 302, 20, 10, 1410},
+    {"EDIT", "", kField, 0, 210, 302, 20, 10, 1411},
+    {"EDIT", "", kField, 0, 232, 302, 20, 10, 1412},
+    {"EDIT", "", kField, 0, 254, 302, 20, 10, 1413},
+    {"EDIT", "", kField, 0, 276, 302, 20, 10, 1414},
+    {"EDIT", "", kField, 0, 300, 302, 70, 10, 1415},
+    {"EDIT", "", kField, 0, 8, 314, 90, 10, 1006},
+    {"EDIT", "", kField, 0, 102, 314, 60, 10, 1007},
+    {"EDIT", "", kField, 0, 166, 314, 20, 10, 1416},
+    {"EDIT", "", kField, 0, 188, 314, 20, 10, 1417},
+    {"EDIT", "", kField, 0, 210, 314, 20, 10, 1418},
+    {"EDIT", "", kField, 0, 232, 314, 20, 10, 1419},
+    {"EDIT", "", kField, 0, 254, 314, 20, 10, 1420},
+    {"EDIT", "", kField, 0, 276, 314, 20, 10, 1421},
+    {"EDIT", "", kField, 0, 300, 314, 70, 10, 1422},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 120, 330, 50, 14, IDC_INFO_OK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 210, 330, 50, 14, IDC_INFO_CANCEL},
+};
+
+const DialogItemTemplate kFlipHorizontalItems[] = {
+    {"BUTTON", "Flip Initials", kBox, 0, 14, 12, 66, 10, IDC_FLIPH_INITIALS},
+    {"BUTTON", "Flip Name First Line", kBox, 0, 14, 28, 94, 10, IDC_FLIPH_FIRST_LINE},
+    {"BUTTON", "Flip Name Second Line", kBox, 0, 14, 44, 98, 10, IDC_FLIPH_SECOND_LINE},
+    {"BUTTON", "Flip Motif", kBox, 0, 14, 60, 54, 10, IDC_FLIPH_MOTIF},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 14, 80, 50, 14, IDC_FLIPH_OK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 80, 80, 50, 14, IDC_FLIPH_CANCEL},
+};
+
+const DialogItemTemplate kFlipVerticalItems[] = {
+    {"BUTTON", "Flip Initials", kBox, 0, 14, 12, 66, 10, IDC_FLIPV_INITIALS},
+    {"BUTTON", "Flip Name First Line", kBox, 0, 14, 28, 94, 10, IDC_FLIPV_FIRST_LINE},
+    {"BUTTON", "Flip Name Second Line", kBox, 0, 14, 44, 98, 10, IDC_FLIPV_SECOND_LINE},
+    {"BUTTON", "Flip Motif", kBox, 0, 14, 60, 54, 10, IDC_FLIPV_MOTIF},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 14, 80, 50, 14, IDC_FLIPV_OK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 80, 80, 50, 14, IDC_FLIPV_CANCEL},
+};
+
+const DialogItemTemplate kRotateItems[] = {
+    {"BUTTON", "Object to be Rotated Left", BS_GROUPBOX, 0, 7, 7, 88, 88, -1},
+    {"STATIC", "(counter-clickwise)", SS_LEFT, 0, 14, 18, 76, 8, -1},
+    {"BUTTON", "Initials", kBox, 0, 14, 30, 46, 10, IDC_LEFT_INITIALS},
+    {"BUTTON", "Names", kBox, 0, 14, 43, 34, 10, IDC_LEFT_NAMES},
+    {"BUTTON", "Motif", kBox, 0, 14, 56, 34, 10, IDC_LEFT_MOTIF},
+    {"STATIC", "Angle of Rotation", SS_LEFT, 0, 14, 70, 76, 8, -1},
+    {"EDIT", "", kField, 0, 14, 79, 40, 12, IDC_ROTATE_LEFT_ANGLE},
+    {"BUTTON", "Object to be Rotated Right", BS_GROUPBOX, 0, 101, 7, 88, 88, -1},
+    {"STATIC", "(clockwise)", SS_LEFT, 0, 108, 18, 76, 8, -1},
+    {"BUTTON", "Initials", kBox, 0, 108, 30, 46, 10, IDC_RIGHT_INITIALS},
+    {"BUTTON", "Names", kBox, 0, 108, 43, 34, 10, IDC_RIGHT_NAMES},
+    {"BUTTON", "Motif", kBox, 0, 108, 56, 34, 10, IDC_RIGHT_MOTIF},
+    {"STATIC", "Angle of Rotation", SS_LEFT, 0, 108, 70, 76, 8, -1},
+    {"EDIT", "", kField, 0, 108, 79, 40, 12, IDC_ROTATE_RIGHT_ANGLE},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 14, 102, 50, 14, IDC_ROTATE_OK},
+    {"BUTTON", "Apply", BS_PUSHBUTTON | WS_TABSTOP, 0, 73, 102, 50, 14, IDC_ROTATE_APPLY},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 132, 102, 50, 14, IDC_ROTATE_CANCEL},
+};
+
+template <size_t N>
+constexpr int Count(const DialogItemTemplate (&)[N]) {
+  return static_cast<int>(N);
+}
+
+const DialogTemplate kEditDialogs[] = {
+    {"IDD_CHANGESTITCH", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 182, 186, "Change Stitch", "MS Sans Serif", 8,
+     kChangeStitchItems, Count(kChangeStitchItems)},
+    {"IDD_BLOCKSEL", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 194, 74, "Selection", "MS Sans Serif", 8,
+     kBlockSelectionItems, Count(kBlockSelectionItems)},
+    {"IDD_INFO", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 378, 352, "Color Sequence Info", "MS Sans Serif", 8,
+     kColourInfoItems, Count(kColourInfoItems)},
+    {"IDD_FLIP_HORIZ", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 144, 102, "Flip Horizontal", "MS Sans Serif", 8,
+     kFlipHorizontalItems, Count(kFlipHorizontalItems)},
+    {"IDD_FLIP_VERTICAL", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 144, 102, "Flip Vertical", "MS Sans Serif", 8,
+     kFlipVerticalItems, Count(kFlipVerticalItems)},
+    {"IDD_ROTATED", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 196, 123, "Design Rotation", "MS Sans Serif", 8,
+     kRotateItems, Count(kRotateItems)},
+};
+
+}  // namespace
+
+void RegisterEditDialogs() {
+  for (const DialogTemplate& dialog : kEditDialogs) RegisterDialogTemplate(&dialog);
+}
