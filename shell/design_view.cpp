@@ -200,6 +200,7 @@ void PaintDesignWindow(HWND window) {
   gGridShown = 1;
   DrawDesignGrid(hdc);
 
+  BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;
   for (int layer = 0; layer <= LastLayer(); ++layer) gLayerStitchCounts[layer] = 0;
   int c = 0;
@@ -214,6 +215,7 @@ void PaintDesignWindow(HWND window) {
     c = DrawStitchesShaded(hdc, layer, c);
   }
   gStitchView = -1;
+  EndBusyOperation();
   uint8_t* current = LayerBuffer(gCurrentLayer);
   SetCurrentDesign(current, current ? DESIGN_BUFFER_SIZE : 0);
   if (gAllLayersView == 1) {
