@@ -202,6 +202,8 @@ void PaintDesignWindow(HWND window) {
 
   BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;
+  // Regeneration walks gSelectionFirst over every object: the user's selection is kept.
+  const int16_t selection = gSelectionFirst;
   for (int layer = 0; layer <= LastLayer(); ++layer) gLayerStitchCounts[layer] = 0;
   int c = 0;
   gPaintGenerationStatus = GEN_OK;
@@ -216,6 +218,7 @@ void PaintDesignWindow(HWND window) {
   }
   gStitchView = -1;
   EndBusyOperation();
+  gSelectionFirst = selection;
   uint8_t* current = LayerBuffer(gCurrentLayer);
   SetCurrentDesign(current, current ? DESIGN_BUFFER_SIZE : 0);
   if (gAllLayersView == 1) {
@@ -269,8 +272,15 @@ bool RunMagnifier(HWND window, int divisor, int multiplier) {
   const ViewRect& r = gView.drawingArea;
   int x = GET_X_LPARAM(msg.lParam), y = GET_Y_LPARAM(msg.lParam);
   int d = divisor != 0 ? divisor : 4;
-  long sx = static_cast<long>((gView.scrollX + x) * gView.zoomDivisor / Multiplier()) / d * multiplier - (r.right - r.left) / 2;
-  long sy = static_cast<long>((gView.scrollY + y) * gView.zoomDivisor / Multiplier()) / d * multiplier - (r.bottom - r.top) / 2;
+  // The clicked design point comes to the centre of the new view, whose 50 % offset counts too.
+  int ox = 0, oy = 0;
+  if (d == 8) {
+    DesignArea a = GetDesignArea();
+    ox = a.centreX / 2;
+    oy = a.centreY / 2;
+  }
+  long sx = static_cast<long>(ClientToDesignX(x)) / d * multiplier + ox - (r.right - r.left) / 2;
+  long sy = static_cast<long>(ClientToDesignY(y)) / d * multiplier + oy - (r.bottom - r.top) / 2;
   gView.scrollX = static_cast<int16_t>(sx < 0 ? 0 : sx > 32767 ? 32767 : sx);
   gView.scrollY = static_cast<int16_t>(sy < 0 ? 0 : sy > 32767 ? 32767 : sy);
   gMagnifierDone = 1;
@@ -285,10 +295,8 @@ void DrawSelectionOutlineXor(uint32_t offset, HWND window) {
   if (gDesign == nullptr) return;
   HDC hdc = GetDC(window);
   int oldMode = SetROP2(hdc, R2_NOTXORPEN);
-  int ox = 0, oy = 0;
-  CentringOffset(&ox, &oy);
-  auto sx = [&](int x) { return DesignToClientX(x) + ox; };
-  auto sy = [&](int y) { return DesignToClientY(y) + oy; };
+  auto sx = [&](int x) { return DesignToClientX(x); };
+  auto sy = [&](int y) { return DesignToClientY(y); };
   auto line = [&](uint32_t rec, int a, int b) {
     MoveToEx(hdc, sx(RecPointX(gDesign, rec, a)), sy(RecPointY(gDesign, rec, a)), nullptr);
     LineTo(hdc, sx(RecPointX(gDesign, rec, b)), sy(RecPointY(gDesign, rec, b)));
