@@ -105,7 +105,7 @@ static bool BuildColumnRails(uint32_t rec, float w) {
 
 // ---- Zigzag ----------------------------------------------------------------------------
 static bool PutNext(int x, int y) {
-  if (!PutGenPoint(sWriteIndex, x, y)) return false;
+  if (!PutGenPoint(sWriteIndex, ClampDesignX(x), ClampDesignY(y))) return false;
   gGenPointCount = sWriteIndex++;
   return true;
 }

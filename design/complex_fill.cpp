@@ -136,7 +136,7 @@ static bool PutRowFramePoint(double xr, double yr) {
   double dx = xr - sScan.cx, dy = yr - sScan.cy;
   double x = dx * gFillCos - dy * gFillSin + sScan.cx;
   double y = dx * gFillSin + dy * gFillCos + sScan.cy;
-  if (!PutGenPoint(sScan.write, static_cast<int>(x), static_cast<int>(y))) return Stop();
+  if (!PutComputedGenPoint(sScan.write, x, y)) return Stop();
   ++sScan.write;
   return true;
 }

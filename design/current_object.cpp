@@ -52,3 +52,16 @@ bool PutGenPoint(int32_t index, int x, int y) {
   gGenPointY[index] = static_cast<int16_t>(y);
   return true;
 }
+
+static int ClampTruncated(double v, int low, int high) {
+  if (!(v == v)) return 0;
+  if (v <= low) return low;
+  if (v >= high) return high;
+  return static_cast<int>(v);
+}
+int ClampDesignX(double x) { return ClampTruncated(x, DESIGN_COORD_MIN, DESIGN_X_MAX); }
+int ClampDesignY(double y) { return ClampTruncated(y, DESIGN_COORD_MIN, DESIGN_Y_MAX); }
+
+bool PutComputedGenPoint(int32_t index, double x, double y) {
+  return PutGenPoint(index, ClampDesignX(x), ClampDesignY(y));
+}

@@ -28,3 +28,8 @@ bool DesignIsMetric();
 // Writes generated point `index`; past the arrays' capacity nothing is written, the status
 // becomes GEN_POINTS_FULL and the result is false.
 bool PutGenPoint(int32_t index, int x, int y);
+// The same for a computed point: truncated toward zero and held inside the design's range.
+bool PutComputedGenPoint(int32_t index, double x, double y);
+// A computed coordinate truncated toward zero into the design's range (NaN gives 0).
+int ClampDesignX(double x);
+int ClampDesignY(double y);

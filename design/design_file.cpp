@@ -60,13 +60,20 @@ bool PackDesignForFile() {
   return true;
 }
 
+// True when every point of the record lies inside the design's coordinate range.
+static bool RecordPointsInRange(const uint8_t* records, uint32_t rec) {
+  for (int i = 0, n = RecPointCount(records, rec); i < n; ++i)
+    if (!IsDesignCoordinate(RecPointX(records, rec, i), RecPointY(records, rec, i))) return false;
+  return true;
+}
+
 bool DesignImageChainIsSound(const uint8_t* image, uint32_t length, uint32_t* end) {
   if (image == nullptr || length < DESIGN_HEADER_BYTES + RECORD_MIN_BYTES) return false;
   const uint8_t* records = image + DESIGN_HEADER_BYTES;
   uint32_t size = length - DESIGN_HEADER_BYTES;
   uint32_t rec = 0;
   for (;;) {
-    if (!RecordInBuffer(records, size, rec)) return false;
+    if (!RecordInBuffer(records, size, rec) || !RecordPointsInRange(records, rec)) return false;
     uint32_t next = RecNext(records, rec);
     if (next == 0) {
       if (end) *end = rec + RecSize(records, rec);

@@ -32,7 +32,7 @@ bool PackDesignForFile();
 // Turns the file image of `length` bytes in gDesign back into a list.
 bool UnpackDesignFromFile(uint32_t length);
 // Checks the record chain of a file image: every record lies inside the `length` bytes and
-// every link goes forward. `end` gets the offset just past the last record (from byte 179).
+// every link goes forward, and every point lies inside the design's coordinate range. `end` gets the offset just past the last record (from byte 179).
 bool DesignImageChainIsSound(const uint8_t* image, uint32_t length, uint32_t* end);
 // Unpacks a checked file image from `image` (which may be gDesign itself) into gDesign:
 // header words into the template and the stitch parameters, records from offset 0.

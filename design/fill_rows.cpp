@@ -130,7 +130,7 @@ static void ScanConvexOutline(uint32_t rec, double cx, double cy, float spacing)
     double ends[2] = {EdgeYAt(lowS, lowE, x) - gFillOffset, EdgeYAt(upS, upE, x) + gFillOffset};
     for (double y : ends) {
       double dx = x - cx, dy = y - cy;
-      if (!PutGenPoint(write, static_cast<int>(dx * c - dy * s + cx), static_cast<int>(dx * s + dy * c + cy))) return;
+      if (!PutComputedGenPoint(write, dx * c - dy * s + cx, dx * s + dy * c + cy)) return;
       gGenPointCount = ++write;
     }
   }

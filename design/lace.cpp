@@ -40,6 +40,23 @@ int LoadLaceDesign(int n, int16_t* x, int16_t* y, int capacity) {
   return count;
 }
 
+int LaceDesignCount() {
+  if (!LaceLibraryLoaded()) return 0;
+  int designs = 0;
+  bool open = false;  // records after the last separator
+  uint32_t limit = ListStepLimit(LACE_LIBRARY_SIZE);
+  uint32_t rec = ListNext(gLaceLibrary, LACE_LIBRARY_SIZE, 0);
+  for (uint32_t steps = 0; rec != LIST_END && steps < limit; rec = ListNext(gLaceLibrary, LACE_LIBRARY_SIZE, rec), ++steps) {
+    if (RecType(gLaceLibrary, rec) == OBJ_JUMP_TRIM) {
+      ++designs;
+      open = false;
+    } else {
+      open = true;
+    }
+  }
+  return designs + (open ? 1 : 0);
+}
+
 // ---- Placement ---------------------------------------------------------------------------
 // The design relative to its first point, y up; its span is the x of its last point.
 static double sDesignX[LACE_DESIGN_CAPACITY], sDesignY[LACE_DESIGN_CAPACITY];
@@ -63,7 +80,7 @@ static bool PlaceDesign(int x0, int y0, int x1, int y1) {
   double s = d / sSpan, ux = (x1 - x0) / d, uy = (y1 - y0) / d;  // v = u turned left: (-uy, ux)
   for (int i = 0; i < sDesignCount; ++i) {
     double along = s * sDesignX[i], across = s * sDesignY[i];
-    if (!PutGenPoint(sWrite, static_cast<int>(x0 + along * ux - across * uy), static_cast<int>(y0 + along * uy + across * ux)))
+    if (!PutComputedGenPoint(sWrite, x0 + along * ux - across * uy, y0 + along * uy + across * ux))
       return false;
     gGenPointCount = sWrite++;
   }

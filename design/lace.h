@@ -20,3 +20,6 @@ bool LaceLibraryLoaded();
 // the library's coordinates (y down); a design number past the library's designs takes
 // design 1. Returns the number of points, at most `capacity`.
 int LoadLaceDesign(int n, int16_t* x, int16_t* y, int capacity);
+// Designs in the library: one per jump-trim separator, and one more when records follow the
+// last separator; 0 without a library.
+int LaceDesignCount();

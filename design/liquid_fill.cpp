@@ -30,8 +30,8 @@ int32_t AppendWalkSegment(double x0, double y0, double x1, double y1, double ste
   if (n < 1.0) return index;  // shorter than a third of a piece
   double piece = d / n;
   for (double at = piece / 3.0; at < d; at += piece)
-    index = PutLiquidPoint(index, static_cast<int>(x0 + (x1 - x0) * at / d), static_cast<int>(y0 + (y1 - y0) * at / d));
-  return PutLiquidPoint(index, static_cast<int>(x1), static_cast<int>(y1));
+    index = PutLiquidPoint(index, ClampDesignX(x0 + (x1 - x0) * at / d), ClampDesignY(y0 + (y1 - y0) * at / d));
+  return PutLiquidPoint(index, ClampDesignX(x1), ClampDesignY(y1));
 }
 
 // ---- Measures ----------------------------------------------------------------------------

@@ -130,6 +130,10 @@ int RegenerateStitchList() {
   gMagnifierDone2 = origin.y;
   ResetPen();
   ResetFillDirection();
+  // Random variation that no generator reseeds itself (the curved satin's short stitches)
+  // starts from the same state at every regeneration: the view, the export and the print
+  // sew the same list.
+  SeedRandom(1);
 
   uint32_t limit = ListStepLimit(gDesignSize);
   BeginObjectPass(gDesign);

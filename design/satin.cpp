@@ -123,7 +123,7 @@ static void ApplyShortStitch(ShortStitches& s, int* px, int* py, int qx, int qy)
 
 // Writes the next generated point; false when the arrays are full.
 static bool PutNext(int x, int y) {
-  if (!PutGenPoint(sWriteIndex, x, y)) return false;
+  if (!PutGenPoint(sWriteIndex, ClampDesignX(x), ClampDesignY(y))) return false;
   gGenPointCount = sWriteIndex++;
   return true;
 }

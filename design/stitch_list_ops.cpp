@@ -251,3 +251,13 @@ void ConvertStitchListToObjects() {
   gFreeOffset = keptFree;
   gMotifSize = gMotifBaseSize;
 }
+
+void FinishImportedDesignBlock() {
+  if (ListIsEmpty(gDesign, gDesignSize)) return;
+  int changes = 0;
+  CountImportedColourChanges(&changes);
+  gColourChangeCount = static_cast<uint16_t>(1 + changes);
+  CentreImportedOrigin();
+  gMotifBaseSize = ImportedHeight();
+  gMotifSize = gMotifBaseSize;
+}

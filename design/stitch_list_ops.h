@@ -10,3 +10,7 @@ void CleanUpStitchList();
 // Turns the stitch list read from a machine file into the imported design of the current
 // layer (its block of gSlotMotifBuffers), as walks of at most 200 points and jump-trims.
 void ConvertStitchListToObjects();
+// For an imported design built as objects in gDesign (the layer's imported-design block):
+// counts its colours into gColourChangeCount, puts the first point on the centre of the other
+// objects and takes its height as gMotifBaseSize and gMotifSize.
+void FinishImportedDesignBlock();

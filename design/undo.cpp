@@ -97,6 +97,13 @@ void RedoDesign() {
   CompactObjectList();
 }
 
+void DiscardRedoSnapshots() {
+  int layer = SnapshotLayerIndex();
+  if (layer < 0) return;
+  for (DesignSnapshot& s : gRedoSnapshots[layer])
+    if (s.bytes) FreeSnapshot(&s);
+}
+
 void DiscardAllSnapshots() {
   for (auto& stack : gUndoSnapshots)
     for (DesignSnapshot& s : stack)

@@ -9,6 +9,8 @@ void MarkDesignModified();
 void PushDesignSnapshot();
 void UndoDesign();
 void RedoDesign();
+// Frees the Redo snapshots of the layer of gDesign.
+void DiscardRedoSnapshots();
 // Frees every snapshot of every layer.
 void DiscardAllSnapshots();
 // The layer buffer index of gDesign whose snapshots are kept, or -1 (merged or other buffers).

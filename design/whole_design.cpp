@@ -127,17 +127,26 @@ static void SetStartJumpToCentre() {
   SetRecPoint(gDesign, 0, 0, CentreOf(e.minX, e.maxX), CentreOf(e.minY, e.maxY));
 }
 
-void RecentreDesignOrigin(WindowHandle, int) {
-  if (ListIsEmpty(gDesign, gDesignSize)) return;
-  MarkDesignModified();
+bool RecentreStartJump() {
+  if (ListIsEmpty(gDesign, gDesignSize)) return false;
+  uint32_t before[3] = {GetU32(gDesign, RecPointOffset(0, 0)), GetU32(gDesign, RecPointOffset(0, 1)), 0};
+  bool lastIsJump = RecordInBuffer(gDesign, gDesignSize, gLastObjectOffset) &&
+                    RecType(gDesign, gLastObjectOffset) == OBJ_JUMP && RecPointCount(gDesign, gLastObjectOffset) >= 2;
+  if (lastIsJump) before[2] = GetU32(gDesign, RecPointOffset(gLastObjectOffset, 1));
   SetStartJumpToCentre();
   uint32_t f = ListNext(gDesign, gDesignSize, 0);
   if (f != LIST_END && IsMarker(gDesign, f)) f = ListNext(gDesign, gDesignSize, f);
   if (f != LIST_END && RecPointCount(gDesign, f) > 0)
     SetRecPoint(gDesign, 0, 1, RecPointX(gDesign, f, 0), RecPointY(gDesign, f, 0));
-  if (RecordInBuffer(gDesign, gDesignSize, gLastObjectOffset) && RecType(gDesign, gLastObjectOffset) == OBJ_JUMP &&
-      RecPointCount(gDesign, gLastObjectOffset) >= 2)
-    SetRecPoint(gDesign, gLastObjectOffset, 1, RecPointX(gDesign, 0, 0), RecPointY(gDesign, 0, 0));
+  if (lastIsJump) SetRecPoint(gDesign, gLastObjectOffset, 1, RecPointX(gDesign, 0, 0), RecPointY(gDesign, 0, 0));
+  return before[0] != GetU32(gDesign, RecPointOffset(0, 0)) || before[1] != GetU32(gDesign, RecPointOffset(0, 1)) ||
+         (lastIsJump && before[2] != GetU32(gDesign, RecPointOffset(gLastObjectOffset, 1)));
+}
+
+void RecentreDesignOrigin(WindowHandle, int) {
+  if (ListIsEmpty(gDesign, gDesignSize)) return;
+  MarkDesignModified();
+  RecentreStartJump();
 }
 
 void MoveDesignToOrigin() {

@@ -15,6 +15,10 @@ void ComputeDesignSizeInchesForLayer();
 // out[0..3] := width, height, centre x, centre y of the selection, or of the whole design.
 void MeasureDesignExtents(int32_t out[4]);
 void RecentreDesignOrigin(WindowHandle hwnd, int ignored);
+// The start jump centred on the list's extent, its second point on the first object's start
+// and a closing jump's end on it, as RecentreDesignOrigin does but without starting an edit:
+// no undo snapshot is taken. True when a point moved.
+bool RecentreStartJump();
 void MoveDesignToOrigin();
 void TidyDesign(WindowHandle hwnd);
 void MergeLayersIntoDesign(WindowHandle hwnd);

@@ -93,6 +93,7 @@ static const char kKsmFilters[] = "Pfaff Files (*.KSM)\0*.ksm\0";
 static const char kPecFilters[] = "Brother PEC Files (*.PEC)\0*.pec\0";
 static const char kPcsFilters[] = "PCS Files (*.PCS)\0*.pcs\0";
 static const char kXxxFilters[] = "Singer XXX Files (*.XXX)\0*.xxx\0";
+static const char kFlagByteFilters[] = "Flag Byte Stitch Files (*.*)\0*.*\0";
 
 // Bounded "%s%s..." into a path buffer; false (and an empty result) when it does not fit.
 static bool JoinPath(char* out, uint32_t size, const char* a, const char* b = "", const char* c = "",
@@ -215,6 +216,7 @@ static void SetImportFilters() {
     case IMP_PCS: filters = kPcsFilters; break;
     case IMP_JEF_PLUS: filters = kJefPlusFilters; break;
     case IMP_XXX: filters = kXxxFilters; break;
+    case IMP_FLAG_BYTE: filters = kFlagByteFilters; break;
     default: break;
   }
   if (filters) gFileDialog.filters = filters;
@@ -684,8 +686,9 @@ int WriteFileOfKind(WindowHandle hwnd, const char* path, uint16_t kind) {
   if (IsDeviceFullError(error)) {
     ShowDeviceFullAlert(hwnd, error);
   } else {
-    char text[PATH_CAPACITY + 96];
-    std::snprintf(text, sizeof text, "%s >>>  could not be created (error %d)", path, error);
+    char text[PATH_CAPACITY + 192];
+    std::snprintf(text, sizeof text, "%s >>>  could not be created (error %d: %s)", path, error,
+                  SystemErrorText(error).c_str());
     ShowMessageBox(hwnd, text, "File Error", MSGBOX_OK);
   }
   return 0;

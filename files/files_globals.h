@@ -49,6 +49,7 @@ enum ImportFormat : uint16_t {
   IMP_SEW = 6,
   IMP_EXP = 7,
   IMP_CND = 8,
+  IMP_FLAG_BYTE = 9,
   IMP_PUM = 10,
   IMP_KSM = 11,
   IMP_PCS = 14,

@@ -9,6 +9,7 @@
 #include "files/dst.h"
 #include "files/exp.h"
 #include "files/files_globals.h"
+#include "files/further_readers.h"
 #include "files/pes.h"
 #include "platform/ui_hooks.h"
 
@@ -79,6 +80,14 @@ bool ReadImportedStitchFile() {
     case IMP_SEW:
     case IMP_EXP: return ReadBytePairFile();
     case IMP_PES: return ReadPesFileThunk();
+    case IMP_KSM: return ReadSignCodeFile();
+    case IMP_PCS: return ReadAbsoluteRecordFile();
+    case IMP_PUM: return ReadAbsoluteWordFile();
+    case IMP_FLAG_BYTE: return ReadFlagByteFile();
+    case IMP_DAT:
+    case IMP_U08:
+    case IMP_JEF_PLUS: return ReadDatFile();  // the DAT list's entries refine IMP_DAT
+    case IMP_XXX: return ReadEscapePairFile();
     default: return false;
   }
 }

@@ -37,6 +37,8 @@ bool FinishStitchImport(ImportedList& list, bool complete, uint32_t fileLength);
 // The file's length as OpenFileOfKind left it in gStitchCount, bounded by the buffer.
 uint32_t LoadedStitchFileLength();
 
-// Runs the reader of gImportFormat (DST, JEF, SEW, EXP, PES) on the file loaded in
+// Runs the reader of gImportFormat (DST, JEF, SEW, EXP, PES, and the further readers: KSM
+// sign codes, PCS absolute records, PUM absolute words, flag bytes, the DAT list, XXX escape
+// pairs) on the file loaded in
 // gStitchFileBuffer; false for any other format and for a file that was not read.
 bool ReadImportedStitchFile();

@@ -192,12 +192,34 @@ static void LoadCatalogueFolder(WindowHandle hwnd, const char* subfolder, const 
   }
 }
 
+// The folder as the user sees it: '/' separators, none doubled.
+static void DisplayFolder(const char* folder, char* out, size_t size) {
+  size_t n = 0;
+  for (const char* p = folder; *p && n + 1 < size; ++p) {
+    char c = *p == '\\' ? '/' : *p;
+    if (c == '/' && n > 0 && out[n - 1] == '/') continue;
+    out[n++] = c;
+  }
+  out[n] = '\0';
+}
+
+// Said once at start-up: without an alphabet nothing can be lettered.
+static void ReportNoAlphabet(WindowHandle hwnd) {
+  char folder[PATH_CAPACITY + 32], shown[PATH_CAPACITY + 32], text[PATH_CAPACITY + 192];
+  std::snprintf(folder, sizeof folder, "%s%s", gProgramFolder, "\\Monogram Alphabets\\");
+  DisplayFolder(folder, shown, sizeof shown);
+  std::snprintf(text, sizeof text, "No alphabet was found in the folder\n %s \nLettering cannot be laid out until alphabet files (*.mgm) are placed there.",
+                shown);
+  ShowMessageBox(hwnd, text, "Font Loading", MSGBOX_OK);
+}
+
 void LoadAlphabetsAndMotifs(WindowHandle hwnd) {
   FreeCatalogueBlocks();
   gCatalogueRecordCount = 0;
   if (gCatalogue) gCatalogue[0] = 0;
   LoadCatalogueFolder(hwnd, "\\Monogram Alphabets\\", "*.mgm", true);
   gAlphabetSelection = gAlphabetCount > 0 ? 0 : -1;
+  if (gAlphabetCount == 0) ReportNoAlphabet(hwnd);
   LoadCatalogueFolder(hwnd, "\\Monogram Motifs\\", "*.mtf", false);
   gMotifSelection = gMotifCount > 0 ? 0 : -1;
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "design/connectors.h"
 #include "design/current_object.h"
@@ -49,12 +50,18 @@ struct LineFrame {
   int lead1, lead5;
 };
 
+void RaiseLayoutAlert(WindowHandle hwnd, int16_t number) {
+  gAlertNumber = number;
+  if (number != gQuietLayoutAlert) ShowAlert(hwnd);
+}
+
 bool MotifVariantChosen() {
   return gMotifVariantLetter != 0 && static_cast<unsigned char>(gMotifVariantLetter) != MOTIF_NO_VARIANT;
 }
 bool IsTextTarget(uint16_t target) { return target == LAYOUT_TEXT || target == LAYOUT_NAMES; }
 bool IsGlyphCode(int code) { return code >= GLYPH_FIRST_CODE && code <= GLYPH_LAST_CODE; }
-bool IsMetric() { return gUnits == UNITS_METRIC; }
+// Records take the units of the list they go into (its unit mark), whatever unit the panel shows.
+bool IsMetric() { return DesignIsMetric(); }
 int MetricDensity(int linesPerInch) { return linesPerInch > 0 ? 2540 / linesPerInch : 2540; }
 int AtLeastOne(int density) { return density < 1 ? 1 : density; }
 int InUnits(int linesPerInch) { return IsMetric() ? MetricDensity(linesPerInch) : linesPerInch; }
@@ -471,10 +478,66 @@ void RemoveMotifBlock(bool imported) {
   SetNewObjectNumber(RecNumber(gDesign, 0) + 1);
 }
 
-// The text: the first lettering block and everything after it go; new lines are appended.
+// Objects of the layer after its first lettering block that are not the lettering's own
+// (digitized or imported after it): set aside while the text is laid out, then put back
+// after the new lines in their order.
+std::vector<uint8_t> sKeptObjects;
+
+// Sets aside every record from `marker` on that is neither a lettering block (marker and
+// members) nor the connecting jump the centring puts right after the last block.
+void KeepObjectsAfterLettering(uint32_t marker) {
+  sKeptObjects.clear();
+  int lastMember = 0;
+  bool afterLettering = false;
+  uint32_t limit = ListStepLimit(gDesignSize), steps = 0;
+  for (uint32_t rec = marker; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps) {
+    uint16_t type = RecType(gDesign, rec);
+    if (type == OBJ_LETTERING_BLOCK) {
+      lastMember = RecWord(gDesign, rec, REC_DENSITY);
+      afterLettering = true;
+      continue;
+    }
+    if (RecNumber(gDesign, rec) <= lastMember) continue;
+    bool connector = afterLettering && (type == OBJ_JUMP || type == OBJ_JUMP_TRIM);
+    afterLettering = false;
+    if (connector) continue;
+    const uint8_t* bytes = gDesign + rec;
+    sKeptObjects.insert(sKeptObjects.end(), bytes, bytes + RecSize(gDesign, rec));
+  }
+}
+
+// Appends the objects set aside to the end of the list, numbered on; false when they do not
+// fit the layer.
+bool PutBackKeptObjects() {
+  if (sKeptObjects.empty()) return true;
+  uint32_t first = gFreeOffset, last = FindLastObject();
+  if (last == LIST_END || gFreeOffset > gDesignSize || sKeptObjects.size() > gDesignSize - gFreeOffset) return false;
+  for (uint32_t at = 0; at < sKeptObjects.size();) {
+    uint32_t rec = gFreeOffset, size = RecSize(sKeptObjects.data(), at);
+    std::memcpy(gDesign + rec, sKeptObjects.data() + at, size);
+    SetRecNext(gDesign, last, rec);
+    SetRecPrev(gDesign, rec, last);
+    SetRecNext(gDesign, rec, 0);
+    gFreeOffset += size;
+    last = rec;
+    at += size;
+  }
+  sKeptObjects.clear();
+  gLastObjectOffset = last;
+  int16_t block = gSelectedBlock;
+  gSelectedBlock = 0;
+  RenumberObjectsFrom(first, RecNumber(gDesign, RecPrev(gDesign, first)) + 1);
+  gSelectedBlock = block;
+  return true;
+}
+
+// The text: the first lettering block and everything after it go, the objects that are not
+// the lettering's own are set aside; new lines are appended.
 void RemoveTextBlocks() {
+  sKeptObjects.clear();
   uint32_t marker = FindPartMarker(PART_MONO_NAME);
   if (marker == LIST_END || RecNumber(gDesign, marker) <= 0 || RecWord(gDesign, marker, REC_DENSITY) <= 0) return;
+  KeepObjectsAfterLettering(marker);
   int number = RecNumber(gDesign, marker);
   gSelectionFirst = static_cast<int16_t>(number);
   DissolveBlock();
@@ -668,13 +731,14 @@ LineResult LayOutLine(WindowHandle hwnd, uint16_t target, int lineNumber) {
 int LayOut(WindowHandle hwnd) {
   if (gAlphabetHeader != nullptr && GetU16(gAlphabetHeader, GH_CONVERTED_MARK) == GLYPH_CONVERTED_MARK)
     gAlphabetColourCount = GetU16(gAlphabetHeader, GH_COLOUR_COUNT);
+  // Without an alphabet (start-up said so once) text lays out nothing, and says nothing.
+  if (IsTextTarget(gLayoutTarget) && gAlphabetRecords == nullptr) return 0;
   int16_t check = ValidateLetteringText();
   if (check > 0 && gLetteringText[0] != '\0') return ALERT_LETTERING_CLASS_BASE + check;
   if (IsThreeLetterStyle(gStyleId) &&
       CheckThreeLetters(gLetteringText, static_cast<int>(strnlen(gLetteringText, LETTERING_TEXT_SIZE))) < 0) {
     ResetToPlainStyle();
-    gAlertNumber = ALERT_NEED_THREE_INITIALS;
-    ShowAlert(hwnd);
+    RaiseLayoutAlert(hwnd, ALERT_NEED_THREE_INITIALS);
   }
   gView.zoomDivisor = 4;
   gLayoutOutOfRange = 0;
@@ -713,6 +777,7 @@ int LayOut(WindowHandle hwnd) {
 
   LayerBackup backup;
   if (!TakeLayerBackup(&backup)) return ALERT_LETTERING_NO_ROOM;
+  sKeptObjects.clear();
   if (IsTextTarget(target)) {
     RemoveTextBlocks();
     gInsertMode = 0;
@@ -729,12 +794,14 @@ int LayOut(WindowHandle hwnd) {
       return ALERT_LETTERING_NO_ROOM;
     }
     if (result == LINE_ENDS_LAYOUT) {
+      bool kept = PutBackKeptObjects();
+      if (!kept) RestoreLayerBackup(backup);
       FreeFixedBlock(backup.bytes);
-      return 0;
+      return kept ? 0 : ALERT_LETTERING_NO_ROOM;
     }
   }
 
-  bool fitted = CentreLetteringBlocks(hwnd);
+  bool fitted = CentreLetteringBlocks(hwnd) && PutBackKeptObjects();
   if (!fitted) {
     RestoreLayerBackup(backup);
     FreeFixedBlock(backup.bytes);
@@ -851,8 +918,5 @@ void AppendLayoutTrace(int startX, int startY) {
 void BuildLettering(WindowHandle hwnd, void*) {
   int alert = LayOut(hwnd);
   FreeLetteringWork();
-  if (alert != 0) {
-    gAlertNumber = static_cast<int16_t>(alert);
-    ShowAlert(hwnd);
-  }
+  if (alert != 0) RaiseLayoutAlert(hwnd, static_cast<int16_t>(alert));
 }

@@ -13,6 +13,15 @@ inline constexpr int PS_NULL = 5;
 inline constexpr int PS_INSIDEFRAME = 6;
 // Width 0 and 1 draw one pixel (styles apply only there); wider pens are solid with round ends.
 HPEN CreatePen(int style, int width, COLORREF colour);
+inline constexpr DWORD PS_STYLE_MASK = 0xF;
+inline constexpr DWORD PS_ENDCAP_ROUND = 0x000;
+inline constexpr DWORD PS_ENDCAP_FLAT = 0x200;
+inline constexpr DWORD PS_ENDCAP_MASK = 0xF00;
+inline constexpr DWORD PS_GEOMETRIC = 0x10000;
+// A pen in the brush's colour whose wide strokes end round or flat (PS_ENDCAP_FLAT); joins of
+// wide polylines are round. The style count and styles are not used.
+struct LOGBRUSH;
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD styleCount, const DWORD* styles);
 HBRUSH CreateSolidBrush(COLORREF colour);
 inline constexpr int HS_HORIZONTAL = 0;
 inline constexpr int HS_VERTICAL = 1;

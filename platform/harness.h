@@ -44,6 +44,19 @@ void InjectKeyDown(UINT virtualKey, UINT modifiers = 0);
 void InjectKeyUp(UINT virtualKey, UINT modifiers = 0);
 void InjectText(const char* text);  // one key per character, to the focused control
 
+// Menus and tool bars as the user works them, through the toolkit: the bar's menu whose title
+// is `title` opened (WM_INITMENU first); an item chosen by its id or by its label (the text
+// before any "\t", '&' left out), which opens its menu first. False when there is no such item
+// or it is greyed: nothing is sent then. The chosen item's WM_COMMAND arrives at the next pump.
+bool OpenMenu(HWND hwnd, const char* title);
+bool ChooseMenuItem(HWND hwnd, UINT id);
+bool ChooseMenuItemByLabel(HWND hwnd, const char* label);
+void CloseMenus();
+// A click on the tool-bar button that sends `idCommand` (false when there is none or it is
+// greyed), and the tip shown while the mouse rests on it ("" for none).
+bool ClickToolButton(HWND hwnd, int idCommand);
+std::string ToolTipText(HWND hwnd, int idCommand);
+
 // ---- Scripted answers ----
 // Each dialog that opens takes the next answer in order. A template dialog runs its steps one by
 // one whenever its loop is idle: the steps act through the real input path.
@@ -120,6 +133,8 @@ struct Capture {
 };
 // The client area as shown, child controls included.
 Capture CaptureClient(HWND hwnd);
+// A top-level window as shown: its menu bar and tool bar above the client area.
+Capture CaptureWindow(HWND hwnd);
 // The window's retained surface alone (what drawing put there), without child controls.
 Capture CaptureSurface(HWND hwnd);
 // The pixels of a memory context's bitmap.

@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/common_dialogs.h"
 #include "platform/gdi.h"
+#include "platform/menus.h"
 #include "platform/resources.h"
 #include "platform/sys.h"
 #include "platform/win_types.h"

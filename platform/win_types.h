@@ -43,7 +43,7 @@ struct HRGN__;
 typedef HWND__* HWND;
 typedef HDC__* HDC;
 typedef HINSTANCE__* HINSTANCE;
-typedef HMENU__* HMENU;  // only carries a child control's id at window creation
+typedef HMENU__* HMENU;  // a menu, or a child control's id at window creation
 typedef HACCEL__* HACCEL;
 typedef HCURSOR__* HCURSOR;
 typedef HCURSOR HICON;

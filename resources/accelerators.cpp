@@ -26,6 +26,11 @@ const ACCEL kMainAccelerators[] = {
 
 int MainAcceleratorCount() { return static_cast<int>(sizeof kMainAccelerators / sizeof kMainAccelerators[0]); }
 
+void MainAccelerators(const ACCEL** table, int* count) {
+  *table = kMainAccelerators;
+  *count = MainAcceleratorCount();
+}
+
 void RegisterShellAccelerators() {
   RegisterAcceleratorResource(IDR_ACCELERATORS, kMainAccelerators, MainAcceleratorCount());
 }

@@ -17,5 +17,9 @@ constexpr uint32_t ARTWORK_FACE = 0xF0F0F0;  // the button face the bitmaps are 
 
 // The bitmap of resource `id` (203..238, 247..251); false for any other id.
 bool DrawPanelBitmap(int id, ArtworkImage* out);
+// The picture of the tool-bar button of tool `id` (the ids of the tool tips, 272 to 40091);
+// false for any other id.
+bool DrawToolButtonImage(int id, ArtworkImage* out);
+constexpr int TOOL_IMAGE_SIZE = 24;
 // The magnifier cursor 181 or 197; false for any other id.
 bool DrawMagnifierCursor(int id, ArtworkImage* out);

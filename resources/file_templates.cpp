@@ -8,13 +8,21 @@ namespace {
 
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
-// Five automatic radio buttons in one group (none checked at first), then Cancel and OK.
+// Automatic radio buttons in one group (none checked at first): the five machine formats,
+// then a second column of the further stitch layouts and the outline file; Cancel and OK.
 const DialogItemTemplate kImportItems[] = {
     {"BUTTON", "Marvek (JEF)", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 0, 44, 18, 70, 10, IDC_IMPORT_JEF},
     {"BUTTON", "Marvek (SEW)", BS_AUTORADIOBUTTON, 0, 44, 33, 70, 10, IDC_IMPORT_SEW},
     {"BUTTON", "Tajima (DST)", BS_AUTORADIOBUTTON, 0, 44, 48, 70, 10, IDC_IMPORT_DST},
     {"BUTTON", "Melco (EXP)", BS_AUTORADIOBUTTON, 0, 44, 63, 70, 10, IDC_IMPORT_EXP},
     {"BUTTON", "Brother (PES)", BS_AUTORADIOBUTTON, 0, 44, 78, 70, 10, IDC_IMPORT_PES},
+    {"BUTTON", "Pfaff (KSM)", BS_AUTORADIOBUTTON, 0, 150, 18, 80, 10, IDC_IMPORT_KSM},
+    {"BUTTON", "PCS Files", BS_AUTORADIOBUTTON, 0, 150, 30, 80, 10, IDC_IMPORT_PCS},
+    {"BUTTON", "Proel (PUM)", BS_AUTORADIOBUTTON, 0, 150, 42, 80, 10, IDC_IMPORT_PUM},
+    {"BUTTON", "Barudan (DAT, U08)", BS_AUTORADIOBUTTON, 0, 150, 54, 80, 10, IDC_IMPORT_DAT},
+    {"BUTTON", "Singer (XXX)", BS_AUTORADIOBUTTON, 0, 150, 66, 80, 10, IDC_IMPORT_XXX},
+    {"BUTTON", "Melco outline (CND)", BS_AUTORADIOBUTTON, 0, 150, 78, 80, 10, IDC_IMPORT_CND},
+    {"BUTTON", "Flag byte stitches", BS_AUTORADIOBUTTON, 0, 150, 90, 80, 10, IDC_IMPORT_FLAG_BYTE},
     {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 0, 15, 102, 50, 14, IDCANCEL},
     {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 86, 102, 50, 14, IDOK},
 };
@@ -38,7 +46,7 @@ constexpr int Count(const DialogItemTemplate (&)[N]) {
 }
 
 const DialogTemplate kFileDialogs[] = {
-    {"IDD_IMPORT", 0, kDialogStyle, 0, 200, 100, 149, 129, "Stitch File Types", "MS Sans Serif", 8, kImportItems,
+    {"IDD_IMPORT", 0, kDialogStyle, 0, 200, 100, 249, 129, "Stitch File Types", "MS Sans Serif", 8, kImportItems,
      Count(kImportItems)},
     {"IDD_JEF+_ADVISORY", 0, kDialogStyle, 0, 250, 250, 264, 142, "JEF+ Advisory Message", "MS Sans Serif", 8,
      kJefPlusItems, Count(kJefPlusItems)},

@@ -1,5 +1,6 @@
 // Registration of the program's compiled-in resources with the window layer.
 #pragma once
+#include "platform/window.h"
 
 // Registers every dialog template, bitmap, cursor and accelerator table of the program.
 void RegisterProgramResources();
@@ -18,3 +19,5 @@ void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.
 int MainAcceleratorCount();
+// The entries of the main window's accelerator table.
+void MainAccelerators(const ACCEL** table, int* count);

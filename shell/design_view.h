@@ -23,8 +23,9 @@ void DrawGridLines(HDC hdc, int centreX, int centreY);
 // Draws gStitchList as shaded thread from colour index c; returns the next layer's index.
 uint16_t DrawStitchesShaded(HDC hdc, int layer, int c);
 // Waits for a left click and scrolls so that the clicked point comes to the centre at the new
-// zoom. Escape or the right button abandons it (gMagnifierDone 0); a quit message ends it.
-void RunMagnifier(HWND window, int divisor, int multiplier);
+// zoom; true (gMagnifierDone 1) once clicked. Escape or the right button abandons it, and a quit
+// message ends it: false, with gMagnifierDone 0.
+bool RunMagnifier(HWND window, int divisor, int multiplier);
 // XOR outline of the objects from the record at `offset` up to object gSelectionLast.
 void DrawSelectionOutlineXor(uint32_t offset, HWND window);
 // Moves the grid centre with the mouse or the arrow keys until the right button.

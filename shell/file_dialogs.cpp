@@ -5,6 +5,7 @@
 #include "design/stitch_list_ops.h"
 #include "files/file_kinds.h"
 #include "files/files_globals.h"
+#include "files/outline_import.h"
 #include "files/stitch_import.h"
 #include "lettering/catalogue.h"
 #include "lettering/lettering_generator.h"
@@ -25,6 +26,13 @@ INT_PTR ImportTypeDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
         case IDC_IMPORT_DST: gImportFormat = IMP_DST; break;
         case IDC_IMPORT_EXP: gImportFormat = IMP_EXP; break;
         case IDC_IMPORT_PES: gImportFormat = IMP_PES; break;
+        case IDC_IMPORT_KSM: gImportFormat = IMP_KSM; break;
+        case IDC_IMPORT_PCS: gImportFormat = IMP_PCS; break;
+        case IDC_IMPORT_PUM: gImportFormat = IMP_PUM; break;
+        case IDC_IMPORT_DAT: gImportFormat = IMP_DAT; break;
+        case IDC_IMPORT_XXX: gImportFormat = IMP_XXX; break;
+        case IDC_IMPORT_CND: gImportFormat = IMP_CND; break;
+        case IDC_IMPORT_FLAG_BYTE: gImportFormat = IMP_FLAG_BYTE; break;
         case IDOK: EndDialog(dialog, IDOK); return TRUE;
         case IDCANCEL:
           gImportFormat = IMP_NONE;
@@ -54,9 +62,33 @@ INT_PTR JefPlusAdvisoryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
   }
 }
 
-// The formats the dialog offers, each with a reader.
+// The formats the dialog offers, each with a reader (the DAT list's entries refine IMP_DAT).
 static bool ImportFormatHasReader(uint16_t format) {
-  return format == IMP_DST || format == IMP_EXP || format == IMP_SEW || format == IMP_JEF || format == IMP_PES;
+  switch (format) {
+    case IMP_DST:
+    case IMP_EXP:
+    case IMP_SEW:
+    case IMP_JEF:
+    case IMP_PES:
+    case IMP_KSM:
+    case IMP_PCS:
+    case IMP_PUM:
+    case IMP_DAT:
+    case IMP_XXX:
+    case IMP_CND:
+    case IMP_FLAG_BYTE: return true;
+    default: return false;
+  }
+}
+
+// The file just opened into the layer's imported design: an outline file builds objects,
+// every other format is read into the stitch list and converted.
+static bool ReadOpenedImport() {
+  if (gImportFormat == IMP_CND) return ImportOutlineFileIntoLayer();
+  if (!ReadImportedStitchFile()) return false;
+  EmptyCatalogueHook();
+  ConvertStitchListToObjects();
+  return true;
 }
 
 void ImportStitchFileCommand(HWND hwnd, HINSTANCE instance) {
@@ -69,11 +101,9 @@ void ImportStitchFileCommand(HWND hwnd, HINSTANCE instance) {
   if (ImportFormatHasReader(gImportFormat)) {
     OpenFileOfKind(KIND_STITCH_IMPORT, hwnd);
     // A refused file has been reported by its reader; the layer keeps what it had.
-    if (gLoadResult >= 0 && ReadImportedStitchFile()) {
+    if (gLoadResult >= 0 && ReadOpenedImport()) {
       gLayoutTarget = LAYOUT_IMPORTED;
       gImportedMotif = 1;
-      EmptyCatalogueHook();
-      ConvertStitchListToObjects();
       BuildLettering(hwnd, instance);
       InvalidateRect(hwnd, nullptr, TRUE);
     }

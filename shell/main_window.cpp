@@ -15,10 +15,12 @@
 #include "shell/command_handler.h"
 #include "shell/design_view.h"
 #include "shell/file_dialogs.h"
+#include "shell/design_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
 #include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
+#include "shell/tool_bar.h"
 #include "tools/pick_and_drag.h"
 
 namespace {
@@ -194,12 +196,18 @@ int CommandIdOf(WPARAM wParam) {
 // The commands the window handles itself; every other id goes to the command handler.
 void OnOwnCommand(HWND hwnd, const PanelCommand& c) {
   int id = CommandIdOf(c.wParam);
+  if (c.lParam == 0 && IsToolBarId(id)) {  // a tool-bar button
+    StartToolBarTool(id, hwnd);
+    return;
+  }
   switch (id) {
     case CMD_IMPORT_STITCH_FILE:
       ImportStitchFileCommand(hwnd, gInstance);
       HandleCommand(id, hwnd, WM_COMMAND, c.lParam, gInstance);
       break;
-    case CMD_QUIT: PostQuitMessage(0); break;
+    case CMD_QUIT:
+      if (ConfirmDiscardDesign(hwnd)) PostQuitMessage(0);
+      break;
     case CMD_COLOUR_SEQUENCE: ShowColourSequence(hwnd); break;
     case CMD_MOVE_PART:
       gClickDragMode = 1;
@@ -255,8 +263,13 @@ LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_MOVE: OnMove(hwnd); return 0;
     case WM_SIZE: OnSize(hwnd, lParam); return 0;
-    case WM_SETFOCUS:
     case WM_NOTIFY:
+      if (lParam != 0 && reinterpret_cast<const NMHDR*>(lParam)->code == TTN_NEEDTEXT) SupplyToolTipText(0, lParam);
+      return 0;
+    case WM_CLOSE:  // the close box: the work is not dropped without the save question
+      if (!ConfirmDiscardDesign(hwnd)) return 0;
+      return DefWindowProcA(hwnd, message, wParam, lParam);
+    case WM_SETFOCUS:
     case WM_DEVICECHANGE: return 0;
     case WM_PAINT: OnPaint(hwnd); return 0;
     case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "design/design_globals.h"
+#include "shell/main_menu.h"
 #include "shell/shell_globals.h"
 
 CommandState gCommandStates[COMMAND_ID_COUNT];
@@ -27,6 +28,7 @@ static void Grey(std::initializer_list<int> ids) {
     if (CommandState* state = CommandSlot(id)) {
       state->enabled = 0;
       state->greyed = 1;
+      SyncCommandItem(id);
     }
 }
 
@@ -35,11 +37,15 @@ static void Enable(std::initializer_list<int> ids) {
     if (CommandState* state = CommandSlot(id)) {
       state->enabled = 1;
       state->greyed = 0;
+      SyncCommandItem(id);
     }
 }
 
 static void Rename(int id, const char* label) {
-  if (CommandState* state = CommandSlot(id)) std::snprintf(state->label, sizeof state->label, "%s", label);
+  if (CommandState* state = CommandSlot(id)) {
+    std::snprintf(state->label, sizeof state->label, "%s", label);
+    SyncCommandItem(id);
+  }
 }
 
 static void ShowSelection() {

@@ -50,6 +50,8 @@ extern uint16_t gModeChoice;
 extern uint16_t gSaveInProgress;
 // The answer of the save question: 1 save, 0 do not save, -1 cancel.
 extern int16_t gSaveQueryAnswer;
+// The object number marked as the insertion point of lettering (Select from mark starts there).
+extern int16_t gMarkObjectNumber;
 // Stitch count of each layer at the last paint (index = layer).
 extern uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
 // The worst GenerationStatus of the layers the last paint regenerated.

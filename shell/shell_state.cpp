@@ -37,6 +37,7 @@ uint16_t gPaintEnabled;
 uint16_t gModeChoice;
 uint16_t gSaveInProgress;
 int16_t gSaveQueryAnswer;
+int16_t gMarkObjectNumber;
 uint32_t gLayerStitchCounts[VIEW_LAYER_SLOTS];
 uint16_t gPaintGenerationStatus;
 int16_t gFocusedLetter;
@@ -70,6 +71,7 @@ void SetShellStartupDefaults() {
   gModeChoice = 0;
   gSaveInProgress = 0;
   gSaveQueryAnswer = 0;
+  gMarkObjectNumber = 0;
   std::memset(gLayerStitchCounts, 0, sizeof gLayerStitchCounts);
   gPaintGenerationStatus = 0;
   gFocusedLetter = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "design/core_state.h"
 #include "design/design_file.h"
@@ -21,11 +22,14 @@
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "shell/alert_dialog.h"
+#include "shell/main_menu.h"
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
+#include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
 #include "shell/style_dialog.h"
+#include "shell/tool_bar.h"
 
 const char kMainWindowTitle[] = " Quorvane Plus -- with Extended Features V4.1 R9 ";
 const char kMainWindowClass[] = "Quorv+";
@@ -126,6 +130,20 @@ static void RegisterMainWindowClass(HINSTANCE instance) {
   RegisterClass(&wc);
 }
 
+// The menu bar and the tool bar take their room from the client area when the panel keeps its
+// size in what is left; otherwise the client area keeps its size and the window grows below.
+static void FitWindowWithBars(const RECT& work) {
+  RECT client;
+  GetClientRect(gMainWindow, &client);
+  int band = GetWindowBandHeight(gMainWindow);
+  auto unit = [](int height) { return height / 100 > 6 ? 6 : height / 100; };
+  int width = work.right - work.left, height = work.bottom - work.top;
+  if (unit(height - band) == unit(client.bottom))
+    MoveWindow(gMainWindow, work.left, work.top, width, height, TRUE);
+  else
+    MoveWindow(gMainWindow, work.left, work.top, width, client.bottom + band, TRUE);
+}
+
 static void ReleaseProgramBlocks() {
   if (gPicture != nullptr) {
     FreeFixedBlock(gPicture);
@@ -154,6 +172,9 @@ bool StartProgram(HINSTANCE instance, int show) {
     ReleaseProgramBlocks();
     return false;
   }
+  BuildMainMenu(gMainWindow);
+  BuildToolBar(gMainWindow);
+  FitWindowWithBars(work);
   RECT client;
   GetClientRect(gMainWindow, &client);
   gView.drawingArea = {client.left, client.top, client.right, client.bottom};
@@ -188,6 +209,8 @@ bool StartProgram(HINSTANCE instance, int show) {
   InitialiseSlots();
 
   gLetterSize = gMinLetterSize;
+  ChooseMotifPack(gMotifSelection);  // the pack the motif list shows is the one applied
+  std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
   SendMessage(gMainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(gControls[CTL_RESET_BUTTON]));
   char text[32];
   std::snprintf(text, sizeof text, "%#1.2f", gLetterSize / 100.0);
@@ -196,14 +219,40 @@ bool StartProgram(HINSTANCE instance, int show) {
   return true;
 }
 
+// The editing keys of a text field (copy, paste, cut, undo, select all, delete) belong to the
+// field that holds the focus, not to the accelerator table.
+static bool IsFieldEditingKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN) return false;
+  HWND focus = GetFocus();
+  if (focus == nullptr) return false;
+  char name[16];
+  GetClassName(focus, name, sizeof name);
+  bool field = strcasecmp(name, "EDIT") == 0 ||
+               (strcasecmp(name, "COMBOBOX") == 0 && (GetWindowLongPtr(focus, GWL_STYLE) & 0x3) == CBS_DROPDOWN);
+  if (!field) return false;
+  if (msg.wParam == VK_DELETE) return true;
+  bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+  if (!ctrl || alt) return false;
+  switch (msg.wParam) {
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z':
+    case 'A': return true;
+    default: return false;
+  }
+}
+
+void DispatchProgramMessage(MSG* msg) {
+  if (!IsFieldEditingKey(*msg) && TranslateAcceleratorA(gMainWindow, gAccelerators, msg)) return;
+  if (IsDialogMessageA(gMainWindow, msg)) return;
+  TranslateMessage(msg);
+  DispatchMessageA(msg);
+}
+
 int RunMessageLoop() {
   MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0)) {
-    if (TranslateAcceleratorA(gMainWindow, gAccelerators, &msg)) continue;
-    if (IsDialogMessageA(gMainWindow, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  while (GetMessageA(&msg, nullptr, 0, 0)) DispatchProgramMessage(&msg);
   return static_cast<int>(msg.wParam);
 }
 
@@ -217,6 +266,8 @@ void ShutDownProgram() {
     DestroyWindow(gMainWindow);
   }
   gMainWindow = nullptr;
+  gMenu = nullptr;
+  DeleteToolBarBitmaps();
   if (gAccelerators != nullptr) DestroyAcceleratorTable(gAccelerators);
   gAccelerators = nullptr;
   DeletePanelBitmaps();

@@ -40,28 +40,34 @@ static void RestoreCurrentDesign() {
   SetCurrentDesign(buffer, buffer ? DESIGN_BUFFER_SIZE : 0);
 }
 
-int16_t ChooseZoomToFit(WindowHandle window) {
+// The zoom of this paint. At 100 % a design that leaves the design area turns the view to 50 %;
+// any other zoom is the user's choice (or the 50 % of an earlier paint) and is kept.
+int16_t ChooseZoomToFit(WindowHandle) {
+  const int16_t current = gView.zoomDivisor != 0 ? gView.zoomDivisor : 4;
   if (gFreeOffset == 0) return 4;
-  int16_t result = 4;
+  const bool atFullSize = current == 4 && gView.zoomMultiplier <= 1;
+  int16_t result = current;
   for (int layer = 1; layer <= LastLayer(); ++layer) {
     uint8_t* buffer = LayerBuffer(layer);
     if (buffer == nullptr) continue;
     SetCurrentDesign(buffer, DESIGN_BUFFER_SIZE);
-    RecentreDesignOrigin(window, 0);
+    // Centring is part of showing the design: it marks the design only when it moved a point
+    // and keeps the undo and redo snapshots.
+    if (RecentreStartJump()) gDesignModified = 1.0f;
     if (gView.drawingArea.bottom == 0) {  // minimised
       gView.zoomMultiplier = 1;
       result = 4;
       break;
     }
+    if (!atFullSize) continue;
     const ViewRect& r = gView.drawingArea;
     int u = PanelUnit();
-    int d = gView.zoomDivisor != 0 ? gView.zoomDivisor : 4;
     ExtentRect box;
     bool leaves = LayerPointBox(buffer, DESIGN_BUFFER_SIZE, &box) &&
-                  (box.minX / d < r.left + 44 * u || box.maxX / d > r.right || box.minY / d < r.top ||
-                   box.maxY / d > r.bottom - 21 * u);
-    gView.zoomMultiplier = 1;
-    if (leaves || gView.zoomDivisor != 4) {
+                  (box.minX / 4 < r.left + 44 * u || box.maxX / 4 > r.right || box.minY / 4 < r.top ||
+                   box.maxY / 4 > r.bottom - 21 * u);
+    if (leaves) {
+      gView.zoomMultiplier = 1;
       result = 8;
       break;
     }

@@ -7,6 +7,7 @@ PickState gPick;
 StitchPickState gStitchPick;
 int16_t gToolRunning;
 int16_t gCurveHandOver;
+uint32_t gLastClickPoint;
 uint16_t gDlgApplyToEnd;
 uint16_t gDlgColourChange;
 uint16_t gDlgFeather;
@@ -24,6 +25,7 @@ void SetToolStartupDefaults() {
   std::memset(&gStitchPick, 0, sizeof gStitchPick);
   gToolRunning = 0;
   gCurveHandOver = 0;
+  gLastClickPoint = 0;
   gDlgApplyToEnd = gDlgColourChange = gDlgFeather = gDlgExtendedSatin = gDlgUnderlayment = 0;
   gDlgOptionToggled = 0;
   gTraceOffset = 0;

@@ -129,8 +129,7 @@ class InputFilter : public QObject {
     QWidget* source = qobject_cast<QWidget*>(object);
     QPoint pos = e->position().toPoint();
     if (source && target && source != target) pos = source->mapTo(target, pos);
-    int inset = ClientInset(w);
-    int x = pos.x() - inset, y = pos.y() - inset;
+    int x = pos.x() - ClientLeftInWidget(w), y = pos.y() - ClientTopInWidget(w);
     UINT message = 0;
     Qt::MouseButton b = e->button();
     bool dbl = e->type() == QEvent::MouseButtonDblClick && (gClasses[w->classIndex].style & CS_DBLCLKS);
@@ -213,7 +212,7 @@ class InputFilter : public QObject {
     HWND h = widget ? WindowOfWidget(widget) : nullptr;
     if (!h || WidgetOf(h) != widget || !widget->isWindow()) return;
     QRect g = widget->geometry();
-    WindowGeometryFromToolkit(h, g.x(), g.y(), g.width(), g.height());
+    WindowGeometryFromToolkit(h, g.x(), g.y(), g.width(), g.height());  // the bars included
   }
 };
 

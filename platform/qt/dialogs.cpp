@@ -34,6 +34,12 @@ void ShowBriefly(QDialog* d) {
   d->hide();
 }
 
+// Paths cross into and out of the toolkit in the local 8-bit encoding, the one the disk uses.
+QString LocalPath(const std::string& path) {
+  return QString::fromLocal8Bit(path.data(), static_cast<qsizetype>(path.size()));
+}
+std::string FromLocalPath(const QString& path) { return path.toLocal8Bit().toStdString(); }
+
 QPrinter* PrinterOf(PrintJob* job) { return static_cast<QPrinter*>(job->toolkitPrinter); }
 
 }  // namespace
@@ -51,18 +57,22 @@ int BkFileDialog(const ToolkitFileDialog& req, const ScriptAnswer* script, std::
     dialog.setNameFilters(filters);
     if (req.filterIndex >= 1 && req.filterIndex <= filters.size()) dialog.selectNameFilter(filters[req.filterIndex - 1]);
   }
-  if (!req.initialDir.empty()) dialog.setDirectory(QString::fromLatin1(req.initialDir.c_str()));
-  if (!req.presetName.empty()) dialog.selectFile(QString::fromLatin1(req.presetName.c_str()));
+  if (!req.initialDir.empty()) dialog.setDirectory(LocalPath(req.initialDir));
+  if (!req.presetName.empty()) dialog.selectFile(LocalPath(req.presetName));
   if (script) {
+    // A bare name is typed into the dialog and taken back as the dialog resolves it in its
+    // folder; a full path is taken as it stands.
+    bool typed = !script->cancel && !script->path.empty() && script->path.find('/') == std::string::npos;
+    if (typed) dialog.selectFile(LocalPath(script->path));
     ShowBriefly(&dialog);
     if (script->cancel) return 0;
-    *path = script->path;
+    *path = typed && !dialog.selectedFiles().isEmpty() ? FromLocalPath(dialog.selectedFiles().front()) : script->path;
     *filterIndex = script->filterIndex > 0 ? script->filterIndex : req.filterIndex;
     return 1;
   }
   RunToolkitModal(&dialog);
   if (dialog.result() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return 0;
-  *path = dialog.selectedFiles().front().toLatin1().toStdString();
+  *path = FromLocalPath(dialog.selectedFiles().front());
   int chosen = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
   *filterIndex = chosen >= 0 ? chosen + 1 : req.filterIndex;
   return 1;
@@ -100,10 +110,10 @@ bool BkPrinterSetUp(PrintJob* job) {
   }
   if (!job->outputPath.empty()) {
     printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(QString::fromLatin1(job->outputPath.c_str()));
+    printer->setOutputFileName(LocalPath(job->outputPath));
   } else {
     printer->setOutputFormat(QPrinter::NativeFormat);
-    if (!job->printer.empty()) printer->setPrinterName(QString::fromLatin1(job->printer.c_str()));
+    if (!job->printer.empty()) printer->setPrinterName(LocalPath(job->printer));
   }
   printer->setResolution(300);
   printer->setFullPage(false);
@@ -136,8 +146,8 @@ bool BkPrintDialog(HWND owner, const ScriptAnswer* script, PrintJob* job) {
   QPrintDialog dialog(printer, WidgetOf(owner));
   RunToolkitModal(&dialog);
   if (dialog.result() != QDialog::Accepted) return false;
-  if (printer->outputFormat() == QPrinter::PdfFormat) job->outputPath = printer->outputFileName().toLatin1().toStdString();
-  job->printer = printer->printerName().toLatin1().toStdString();
+  if (printer->outputFormat() == QPrinter::PdfFormat) job->outputPath = FromLocalPath(printer->outputFileName());
+  job->printer = FromLocalPath(printer->printerName());
   return BkPrinterSetUp(job);
 }
 
@@ -145,7 +155,7 @@ bool BkPrinterStartDoc(PrintJob* job) {
   QPrinter* printer = PrinterOf(job);
   if (!printer && !BkPrinterSetUp(job)) return false;
   printer = PrinterOf(job);
-  printer->setDocName(QString::fromLatin1(job->docName.c_str()));
+  printer->setDocName(LocalPath(job->docName));
   auto* painter = new QPainter;
   if (!painter->begin(printer)) {
     delete painter;

@@ -13,7 +13,7 @@ void BkInjectMouse(HWND hwnd, UINT message, int x, int y, UINT keys) {
   WindowRecord* w = FindWindowRecord(hwnd);
   QWidget* widget = WidgetOf(hwnd);
   if (!w || !widget) return;
-  QPoint local(x + ClientInset(w), y + ClientInset(w));
+  QPoint local(x + ClientLeftInWidget(w), y + ClientTopInWidget(w));
   QWidget* target = widget;
   if (QWidget* child = widget->childAt(local)) {
     target = child;
@@ -89,10 +89,9 @@ bool BkCaptureClient(HWND hwnd, Capture* out) {
   QWidget* widget = WidgetOf(hwnd);
   if (!w || !widget) return false;
   QCoreApplication::processEvents();
-  int inset = ClientInset(w);
   int cw, ch;
   ClientSize(w, &cw, &ch);
-  QImage image = widget->grab(QRect(inset, inset, cw, ch)).toImage().convertToFormat(QImage::Format_RGB32);
+  QImage image = widget->grab(QRect(ClientLeftInWidget(w), ClientTopInWidget(w), cw, ch)).toImage().convertToFormat(QImage::Format_RGB32);
   if (image.width() != cw || image.height() != ch) image = image.scaled(cw, ch);
   ImageToCapture(image, out);
   return true;

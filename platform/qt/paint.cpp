@@ -1,5 +1,5 @@
 // Fonts (the faces the program names mapped to the machine's), text metrics and text drawing
-// on surfaces, and coverage masks of ellipses, polygons and wide lines for the raster modes.
+// on surfaces, and coverage masks of ellipses, polygons and wide rectangles for the raster modes.
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
@@ -157,8 +157,6 @@ void BkShapeCoverage(const ShapeJob& job, uint8_t* mask, int width, int height, 
     if (job.width <= 1) pen.setCosmetic(true);
     const RECT& b = job.box;
     QRectF outline(b.left + 0.5, b.top + 0.5, b.right - b.left - 1, b.bottom - b.top - 1);
-    QPolygonF poly;
-    for (int i = 0; i < job.count; ++i) poly << QPointF(job.points[i].x + 0.5, job.points[i].y + 0.5);
     switch (job.kind) {
       case SHAPE_ELLIPSE_FILL:
         p.setPen(Qt::NoPen);
@@ -178,14 +176,6 @@ void BkShapeCoverage(const ShapeJob& job, uint8_t* mask, int width, int height, 
         p.drawPolygon(fill, job.winding ? Qt::WindingFill : Qt::OddEvenFill);
         break;
       }
-      case SHAPE_WIDE_POLYLINE:
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        if (job.closed)
-          p.drawPolygon(poly);
-        else
-          p.drawPolyline(poly);
-        break;
       case SHAPE_RECT_OUTLINE:
         p.setPen(pen);
         p.setBrush(Qt::NoBrush);

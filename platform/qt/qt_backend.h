@@ -8,6 +8,14 @@
 #include "platform/win/core.h"
 
 QWidget* WidgetOf(HWND hwnd);
+// Where the client area starts inside the window's widget: below the border of a control, or
+// below the menu bar and tool bar of a top-level window.
+inline int ClientLeftInWidget(const WindowRecord* w) { return ClientInset(w); }
+inline int ClientTopInWidget(const WindowRecord* w) {
+  return ClientInset(w) + ((w->style & WS_CHILD) ? 0 : w->bandHeight);
+}
+// The bars of a window that is going away.
+void ForgetWindowBars(HWND hwnd);
 // The window of a widget or of a widget inside one of our controls (not across windows).
 HWND WindowOfWidget(QObject* object);
 void RegisterWidget(QWidget* widget, HWND hwnd);

@@ -54,7 +54,7 @@ void PaintSurface(QWidget* widget, HWND hwnd, const QRect& area) {
       p.drawLine(r.topLeft() + QPoint(1, 1), r.bottomLeft() + QPoint(1, -1));
     }
   }
-  p.drawImage(QPoint(inset, inset), SurfaceImage(w->surface));
+  p.drawImage(QPoint(inset, ClientTopInWidget(w)), SurfaceImage(w->surface));
 }
 
 class SurfaceWidget : public QWidget {
@@ -152,8 +152,10 @@ QPixmap PixmapOf(HGDIOBJ image) {
 void ApplyGeometry(QWidget* widget, WindowRecord* w) {
   QRect r(w->rect.left, w->rect.top, w->rect.right - w->rect.left, w->rect.bottom - w->rect.top);
   if (w->style & WS_CHILD) {
-    if (WindowRecord* parent = FindWindowRecord(w->parent)) r.translate(ClientInset(parent), ClientInset(parent));
+    if (WindowRecord* parent = FindWindowRecord(w->parent)) r.translate(ClientLeftInWidget(parent), ClientTopInWidget(parent));
     if (w->kind == KIND_COMBO && (w->style & 0x3) != CBS_SIMPLE) r.setHeight(std::min(r.height(), ClosedComboHeight(w)));
+  } else {
+    r.adjust(0, -w->bandHeight, 0, 0);  // the menu bar and tool bar lie above the client area
   }
   widget->setGeometry(r);
 }
@@ -402,6 +404,7 @@ HWND WindowOfWidget(QObject* object) {
     if (it != gWidgetWindows.end()) return IsWindow(it->second) ? it->second : nullptr;
     auto* widget = qobject_cast<QWidget*>(o);
     if (widget && widget->isWindow()) return nullptr;
+    if (o->property("qvBand").toBool()) return nullptr;  // menu bar and tool bar: the toolkit's own
   }
   return nullptr;
 }
@@ -460,6 +463,7 @@ void BkDestroyWindow(HWND hwnd) {
   QWidget* widget = static_cast<QWidget*>(w->widget);
   w->widget = nullptr;
   ForgetWidget(widget);
+  ForgetWindowBars(hwnd);
   if (gReplayDepth > 0) {
     DeleteWidgetLater(widget);
     return;
@@ -518,8 +522,7 @@ void BkSurfaceChanged(HWND hwnd, const RECT& r) {
   WindowRecord* w = FindWindowRecord(hwnd);
   QWidget* widget = WidgetOf(hwnd);
   if (!w || !widget) return;
-  int inset = ClientInset(w);
-  widget->update(QRect(r.left + inset, r.top + inset, r.right - r.left, r.bottom - r.top));
+  widget->update(QRect(r.left + ClientLeftInWidget(w), r.top + ClientTopInWidget(w), r.right - r.left, r.bottom - r.top));
 }
 
 void BkSetFocus(HWND hwnd) {

@@ -8,6 +8,7 @@
 #include "platform/common_dialogs.h"
 #include "platform/gdi.h"
 #include "platform/harness.h"
+#include "platform/menus.h"
 #include "platform/resources.h"
 #include "platform/window.h"
 
@@ -106,6 +107,11 @@ struct WindowRecord {
   int scrollPos[2] = {0, 0};
   int scrollMin[2] = {0, 0};
   int scrollMax[2] = {0, 100};
+
+  // Top-level windows: the menu bar and tool bar above the client area, and their height.
+  HMENU menu = nullptr;
+  std::vector<TBBUTTON> toolButtons;
+  int bandHeight = 0;
 
   void* widget = nullptr;  // back end
 };
@@ -212,6 +218,7 @@ struct GdiObject {
   bool pendingDelete = false;  // deleted while selected: freed when the last context lets go
   int style = 0;     // pen style; brush style (BS_SOLID, BS_NULL, BS_HATCHED)
   int width = 0;     // pen width
+  bool flatEnds = false;  // wide pens: flat instead of round ends
   int hatch = 0;
   int systemColour = -1;  // brush of a system colour
   COLORREF colour = 0;
@@ -279,6 +286,15 @@ uint32_t ApplyRop2(int rop, uint32_t pen, uint32_t dest);
 // `pattern` (on/off run lengths) is null for a solid line; `phase` carries its position.
 void RasterLine(Surface& s, const RECT& clip, int x0, int y0, int x1, int y1, uint32_t colour, int rop,
                 const int* pattern, int patternCount, int* phase, bool fillGaps, uint32_t gapColour);
+// A stroke of a pen `width` (2 or more) pixels wide from (x0, y0) to (x1, y1) with round or
+// flat ends, clipped; every pixel of it is drawn once through the raster mode.
+void RasterWideLine(Surface& s, const RECT& clip, int x0, int y0, int x1, int y1, int width, bool flatEnds,
+                    uint32_t colour, int rop);
+// Marks the pixels of the same stroke in a mask of width x height at device offset (ox, oy).
+void MaskWideLine(uint8_t* mask, int width, int height, int ox, int oy, int x0, int y0, int x1, int y1,
+                  int penWidth, bool flatEnds);
+// A rectangle that holds every pixel of such a stroke.
+RECT WideLineBox(int x0, int y0, int x1, int y1, int width);
 // Marks the pixels of the same line in a mask of width x height at device offset (ox, oy).
 void MaskLine(uint8_t* mask, int width, int height, int ox, int oy, int x0, int y0, int x1, int y1);
 void RasterFill(Surface& s, const RECT& area, uint32_t colour, int rop);  // area already clipped
@@ -366,6 +382,33 @@ extern bool gWorkAreaOverride;
 extern RECT gWorkArea;
 extern RECT gScreenArea;
 
+// ---- Menus ----
+struct MenuItem {
+  UINT flags = 0;      // MF_POPUP, MF_SEPARATOR, MF_GRAYED, MF_DISABLED, MF_CHECKED
+  UINT_PTR id = 0;     // command id, or the popup's HMENU
+  std::string text;
+};
+struct MenuRecord {
+  bool used = false;
+  uint32_t generation = 0;
+  bool popup = false;
+  std::vector<MenuItem> items;
+  HWND window = nullptr;  // the window whose bar this is
+  HMENU self = nullptr;
+};
+MenuRecord* FindMenuRecord(HMENU menu);
+// The window whose bar holds `menu` (directly or in a popup), or null.
+HWND WindowOfMenu(HMENU menu);
+// A window being destroyed takes its menu with it.
+void DestroyWindowMenu(HWND hwnd);
+void ResetMenuTables();
+// The back end asks: the menu item chosen by the user.
+void MenuItemChosen(HWND hwnd, UINT id);
+// The back end asks: a menu of the window's bar is about to open.
+void MenuAboutToOpen(HWND hwnd);
+// The back end asks: the tip of a tool-bar button (the window answers WM_NOTIFY).
+std::string ToolTipOf(HWND hwnd, int index);
+
 // ---- Back end (implemented with the toolkit) ----
 void BkRequestHeadless();  // before BkStart: the offscreen platform
 void BkStart();
@@ -411,8 +454,7 @@ void BkDrawTextRun(Surface& s, const RECT& clip, GdiObject* font, int x, int y, 
 int BkDrawTextBox(Surface* s, const RECT& clip, GdiObject* font, RECT* box, const char* text, int length,
                   UINT format, COLORREF colour, bool opaque, COLORREF bk);
 // Shapes: coverage masks (1 inside) for a device-space shape into mask (width x height at ox, oy).
-enum ShapeKind { SHAPE_ELLIPSE_FILL, SHAPE_ELLIPSE_OUTLINE, SHAPE_POLYGON_FILL, SHAPE_WIDE_POLYLINE,
-                 SHAPE_RECT_OUTLINE };
+enum ShapeKind { SHAPE_ELLIPSE_FILL, SHAPE_ELLIPSE_OUTLINE, SHAPE_POLYGON_FILL, SHAPE_RECT_OUTLINE };
 struct ShapeJob {
   ShapeKind kind;
   RECT box;  // ellipse and rectangle bounds
@@ -447,6 +489,20 @@ bool BkPrinterStartDoc(PrintJob* job);
 bool BkPrinterPage(PrintJob* job);  // sends job->page as the next page
 bool BkPrinterEndDoc(PrintJob* job, bool abort);
 void BkPrinterRelease(PrintJob* job);
+// Menu bar and tool bar of a top-level window, built again from its records; item `index` of
+// `menu` changed its state or text. Each keeps w->bandHeight up to date.
+void BkMenuBarChanged(HWND hwnd);
+void BkMenuItemChanged(HWND hwnd, HMENU menu, int index);
+void BkToolBarChanged(HWND hwnd);
+void BkToolButtonChanged(HWND hwnd, int index);
+// Harness: open the bar's menu at `position`, choose the item of `menu` at `index` as a user
+// does, click a tool-bar button, rest the mouse on one; the window with its bars as pixels.
+bool BkOpenMenu(HWND hwnd, int position);
+bool BkChooseMenuItem(HWND hwnd, HMENU menu, int index);
+void BkCloseMenus();
+bool BkClickToolButton(HWND hwnd, int index);
+std::string BkHoverToolButton(HWND hwnd, int index);
+bool BkCaptureWindow(HWND hwnd, Capture* out);
 // Harness.
 void BkInjectMouse(HWND hwnd, UINT message, int x, int y, UINT keys);
 void BkInjectKey(HWND target, UINT vk, UINT modifiers, bool down, const char* text);

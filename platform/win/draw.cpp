@@ -1,4 +1,4 @@
-// The drawing calls on device contexts: lines through the own rasteriser, rectangles,
+// The drawing calls on device contexts: lines of every width through the own rasteriser, rectangles,
 // ellipses and polygons through coverage masks and the raster modes, pixels, brush fills,
 // text, blits and device-independent rows.
 #include <algorithm>
@@ -17,6 +17,7 @@ const int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
 struct Pen {
   bool visible = false;
   int width = 1;
+  bool flat = false;  // wide pens: flat ends
   uint32_t pixel = 0xFF000000u;
   const int* pattern = nullptr;
   int count = 0;
@@ -28,6 +29,7 @@ Pen PenOf(const DcRecord* dc) {
   if (!o || o->style == PS_NULL) return p;
   p.visible = true;
   p.width = std::max(1, o->width);
+  p.flat = o->flatEnds;
   p.pixel = PixelFromColour(o->colour);
   if (p.width <= 1) {
     switch (o->style) {
@@ -117,6 +119,21 @@ void Coverage(Masks& m, std::vector<uint8_t>& mask, ShapeJob job) {
   BkShapeCoverage(job, mask.data(), m.w, m.h, m.box.left, m.box.top);
 }
 
+// The strokes of a wide pen through device points as one mask, so that a pixel where strokes
+// meet is drawn once; flat-ended strokes get round joins.
+void WideOutline(Masks& m, const POINT* p, int n, const Pen& pen, bool closed) {
+  m.outline.assign(static_cast<size_t>(m.w) * m.h, 0);
+  int segments = closed ? n : n - 1;
+  for (int i = 0; i < segments; ++i) {
+    const POINT& a = p[i];
+    const POINT& b = p[(i + 1) % n];
+    MaskWideLine(m.outline.data(), m.w, m.h, m.box.left, m.box.top, a.x, a.y, b.x, b.y, pen.width, pen.flat);
+    bool joint = closed || i + 1 < n - 1;
+    if (pen.flat && joint)
+      MaskWideLine(m.outline.data(), m.w, m.h, m.box.left, m.box.top, b.x, b.y, b.x, b.y, pen.width, false);
+  }
+}
+
 // Lines of `pen` through device points; `phase` continues the dash pattern.
 void DrawLines(DcRecord* dc, const DcTarget& t, const POINT* p, int n, bool closed) {
   Pen pen = PenOf(dc);
@@ -137,11 +154,17 @@ void DrawLines(DcRecord* dc, const DcTarget& t, const POINT* p, int n, bool clos
     }
     return;
   }
+  if (n == 2 && !closed) {  // one stroke straight onto the surface
+    RasterWideLine(*t.surface, t.clip, p[0].x, p[0].y, p[1].x, p[1].y, pen.width, pen.flat, pen.pixel, dc->state.rop2);
+    RECT box;
+    if (IntersectRects(&box, WideLineBox(p[0].x, p[0].y, p[1].x, p[1].y, pen.width), t.clip)) MarkDrawn(t, box);
+    return;
+  }
   Masks m;
   if (!ShapeBox(p, n, pen.width, t.clip, &m.box)) return;
   m.w = m.box.right - m.box.left;
   m.h = m.box.bottom - m.box.top;
-  Coverage(m, m.outline, ShapeJob{SHAPE_WIDE_POLYLINE, RECT{}, p, n, pen.width, false, closed});
+  WideOutline(m, p, n, pen, closed);
   ApplyShape(dc, t, m, nullptr, pen);
 }
 
@@ -386,7 +409,7 @@ BOOL Polygon(HDC hdc, const POINT* points, int count) {
         MaskLine(m.outline.data(), m.w, m.h, m.box.left, m.box.top, a.x, a.y, b.x, b.y);
       }
     } else if (pen.width > 1) {
-      Coverage(m, m.outline, ShapeJob{SHAPE_WIDE_POLYLINE, RECT{}, p.data(), count, pen.width, false, true});
+      WideOutline(m, p.data(), count, pen, true);
     }
   }
   ApplyShape(dc, t, m, brush, pen);

@@ -150,6 +150,13 @@ HPEN CreatePen(int style, int width, COLORREF colour) {
   return h;
 }
 
+HPEN ExtCreatePen(DWORD style, DWORD width, const LOGBRUSH* brush, DWORD, const DWORD*) {
+  HPEN h = CreatePen(static_cast<int>(style & PS_STYLE_MASK), static_cast<int>(std::min<DWORD>(width, 0x7FFF)),
+                     brush ? brush->lbColor : 0);
+  if (GdiObject* o = FindGdi(h, GDI_PEN)) o->flatEnds = (style & PS_ENDCAP_MASK) == PS_ENDCAP_FLAT;
+  return h;
+}
+
 HBRUSH CreateSolidBrush(COLORREF colour) {
   GdiObject* o = nullptr;
   HBRUSH h = static_cast<HBRUSH>(NewGdiObject(GDI_BRUSH, &o));

@@ -138,6 +138,7 @@ bool IsHeadless() { return BkHeadless(); }
 void ResetWindowLayer() {
   gModalDialogs.clear();
   ResetWindowTables();
+  ResetMenuTables();
   ResetGdiTables();
   ResetQueue();
   gScript.clear();
@@ -388,6 +389,108 @@ Capture CaptureClient(HWND hwnd) {
   FlushDirtySurfaces();
   BkCaptureClient(hwnd, &c);
   return c;
+}
+
+Capture CaptureWindow(HWND hwnd) {
+  Capture c;
+  FlushDirtySurfaces();
+  BkCaptureWindow(hwnd, &c);
+  return c;
+}
+
+namespace {
+
+// The item's place: its menu, its index, and the position of its menu in the window's bar.
+struct MenuPlace {
+  HMENU menu = nullptr;
+  int index = -1;
+  int barPosition = -1;
+};
+
+std::string LabelOf(const std::string& text) {
+  std::string label;
+  for (char ch : text) {
+    if (ch == '\t') break;
+    if (ch != '&') label += ch;
+  }
+  return label;
+}
+
+bool FindInMenu(HMENU menu, int barPosition, UINT id, const char* label, MenuPlace* out, int depth) {
+  MenuRecord* m = FindMenuRecord(menu);
+  if (!m || depth > 16) return false;
+  for (int i = 0; i < static_cast<int>(m->items.size()); ++i) {
+    const MenuItem& item = m->items[i];
+    if (item.flags & MF_POPUP) {
+      if (FindInMenu(reinterpret_cast<HMENU>(item.id), barPosition, id, label, out, depth + 1)) return true;
+      continue;
+    }
+    if (item.flags & MF_SEPARATOR) continue;
+    if (label ? LabelOf(item.text) == label : item.id == id) {
+      *out = MenuPlace{menu, i, barPosition};
+      return true;
+    }
+  }
+  return false;
+}
+
+bool FindMenuPlace(HWND hwnd, UINT id, const char* label, MenuPlace* out) {
+  MenuRecord* bar = FindMenuRecord(GetMenu(hwnd));
+  if (!bar) return false;
+  for (int p = 0; p < static_cast<int>(bar->items.size()); ++p) {
+    const MenuItem& top = bar->items[p];
+    if ((top.flags & MF_POPUP) && FindInMenu(reinterpret_cast<HMENU>(top.id), p, id, label, out, 0)) return true;
+  }
+  return false;
+}
+
+bool ChooseAt(HWND hwnd, const MenuPlace& place) {
+  if (GetMenuState(place.menu, static_cast<UINT>(place.index), MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED))
+    return false;
+  if (!BkOpenMenu(hwnd, place.barPosition)) return false;
+  return BkChooseMenuItem(hwnd, place.menu, place.index);
+}
+
+int ToolButtonIndex(HWND hwnd, int idCommand) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (!w) return -1;
+  for (size_t i = 0; i < w->toolButtons.size(); ++i)
+    if (w->toolButtons[i].fsStyle != BTNS_SEP && w->toolButtons[i].idCommand == idCommand) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+bool OpenMenu(HWND hwnd, const char* title) {
+  MenuRecord* bar = FindMenuRecord(GetMenu(hwnd));
+  if (!bar || !title) return false;
+  for (int p = 0; p < static_cast<int>(bar->items.size()); ++p)
+    if ((bar->items[p].flags & MF_POPUP) && LabelOf(bar->items[p].text) == title) return BkOpenMenu(hwnd, p);
+  return false;
+}
+
+bool ChooseMenuItem(HWND hwnd, UINT id) {
+  MenuPlace place;
+  return FindMenuPlace(hwnd, id, nullptr, &place) && ChooseAt(hwnd, place);
+}
+
+bool ChooseMenuItemByLabel(HWND hwnd, const char* label) {
+  MenuPlace place;
+  return label && FindMenuPlace(hwnd, 0, label, &place) && ChooseAt(hwnd, place);
+}
+
+void CloseMenus() { BkCloseMenus(); }
+
+bool ClickToolButton(HWND hwnd, int idCommand) {
+  int index = ToolButtonIndex(hwnd, idCommand);
+  if (index < 0) return false;
+  if (!(FindWindowRecord(hwnd)->toolButtons[index].fsState & TBSTATE_ENABLED)) return false;
+  return BkClickToolButton(hwnd, index);
+}
+
+std::string ToolTipText(HWND hwnd, int idCommand) {
+  int index = ToolButtonIndex(hwnd, idCommand);
+  return index < 0 ? std::string() : BkHoverToolButton(hwnd, index);
 }
 
 bool SavePng(const Capture& capture, const char* path) { return BkSavePng(capture, path); }

@@ -319,6 +319,7 @@ BOOL DestroyWindow(HWND hwnd) {
   w = FindWindowRecord(hwnd);
   if (!w || w->destroying) return FALSE;
 
+  DestroyWindowMenu(hwnd);
   std::vector<HWND> subtree;
   CollectSubtree(hwnd, &subtree);
   for (HWND h : subtree) FindWindowRecord(h)->destroying = true;
@@ -602,6 +603,11 @@ static BOOL PlaceWindow(HWND hwnd, int x, int y, int width, int height, bool mov
   }
   width = std::max(0, width);
   height = std::max(0, height);
+  // A top-level window is placed by its outer rectangle: the band of its menu bar and tool bar
+  // lies above the client area.
+  int band = (w->style & WS_CHILD) ? 0 : w->bandHeight;
+  if (move) y += band;
+  if (size) height = std::max(0, height - band);
   bool moved = x != r.left || y != r.top;
   bool sized = width != r.right - r.left || height != r.bottom - r.top;
   if (!moved && !sized) return TRUE;
@@ -627,6 +633,8 @@ BOOL SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT flags) {
 void WindowGeometryFromToolkit(HWND hwnd, int x, int y, int width, int height) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w || (w->style & WS_CHILD)) return;
+  y += w->bandHeight;  // the toolkit's window holds the bars above the client area
+  height = std::max(0, height - w->bandHeight);
   RECT r = w->rect;
   bool moved = x != r.left || y != r.top;
   bool sized = width != r.right - r.left || height != r.bottom - r.top;
@@ -669,7 +677,8 @@ BOOL GetWindowRect(HWND hwnd, RECT* out) {
       o.y += po.y;
     }
   }
-  *out = RECT{o.x, o.y, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
+  int band = (w->style & WS_CHILD) ? 0 : w->bandHeight;
+  *out = RECT{o.x, o.y - band, o.x + (w->rect.right - w->rect.left), o.y + (w->rect.bottom - w->rect.top)};
   return TRUE;
 }
 

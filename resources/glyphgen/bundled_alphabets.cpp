@@ -1,6 +1,7 @@
 // The bundled alphabets: stroke-font letters as satin columns, with slab serifs, joined
 // script letters and the three initial sets of the monogram alphabet.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 
 #include "resources/glyphgen/glyphgen.h"
@@ -33,7 +34,7 @@ constexpr double LETTER_JOIN_OVERLAP = 14.0;
 // No satin stitch longer than 7 mm at the largest letter size of 3 inches: wider columns
 // are split (design units at the base size of 4 inches, with room for the zigzag's slant).
 constexpr double LETTER_LARGEST_SIZE = 300.0;
-constexpr double LETTER_SPLIT_WIDTH = 58.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
+constexpr double LETTER_SPLIT_WIDTH = 55.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
 
 static double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   double dx = b.x - a.x, dy = b.y - a.y;
@@ -104,7 +105,7 @@ static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double
     for (size_t i = 0; i < s.size(); ++i) {
       if (i > 0) {
         Vec2 a = s[i - 1], b = s[i];
-        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5));
+        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 1.5));
         for (int j = 1; j < pieces; ++j) {
           fine.push_back(Vec2{a.x + (b.x - a.x) * j / pieces, a.y + (b.y - a.y) * j / pieces});
           fineWidths.push_back(ls.widths[i - 1] + (ls.widths[i] - ls.widths[i - 1]) * j / pieces);
@@ -117,7 +118,7 @@ static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double
     const double centre = (left + right) / 2.0;
     for (Vec2& p : fine) {
       double t = std::clamp((p.y - middle) / halfHeight, -1.0, 1.0);
-      double keep = 0.7 + 0.3 * std::sqrt(1.0 - t * t);
+      double keep = 0.7 + 0.3 * (1.0 - t * t);
       if (set == SET_LEFT && p.x < centre) p.x = centre - (centre - p.x) * keep;
       if (set == SET_RIGHT && p.x > centre) p.x = centre + (p.x - centre) * keep;
     }
@@ -199,6 +200,46 @@ static bool TakesSerifs(int code) {
   return (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z') || code == '1';
 }
 
+static double StrokeLength(const Stroke& s) {
+  double l = 0;
+  for (size_t i = 1; i < s.size(); ++i) l += std::hypot(s[i].x - s[i - 1].x, s[i].y - s[i - 1].y);
+  return l;
+}
+
+// Stroke fonts thicken a stroke by drawing a second one alongside it. A stroke that runs
+// within `reach` of a longer one for most of its length is such a shadow and is dropped:
+// the pen gives the stroke its width.
+static void DropShadowStrokes(std::vector<Stroke>* strokes, double reach) {
+  std::vector<size_t> order(strokes->size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return StrokeLength((*strokes)[a]) > StrokeLength((*strokes)[b]); });
+  std::vector<bool> keep(strokes->size(), true);
+  for (size_t n = 1; n < order.size(); ++n) {
+    const Stroke& s = (*strokes)[order[n]];
+    int near = 0, samples = 0;
+    for (size_t i = 0; i + 1 < s.size(); ++i) {
+      int pieces = std::max(1, static_cast<int>(std::ceil(std::hypot(s[i + 1].x - s[i].x, s[i + 1].y - s[i].y) / 0.5)));
+      for (int j = 0; j < pieces; ++j) {
+        Vec2 p{s[i].x + (s[i + 1].x - s[i].x) * j / pieces, s[i].y + (s[i + 1].y - s[i].y) * j / pieces};
+        ++samples;
+        bool close = false;
+        for (size_t m = 0; m < n && !close; ++m) {
+          const Stroke& t = (*strokes)[order[m]];
+          if (!keep[order[m]]) continue;
+          for (size_t k = 0; k + 1 < t.size() && !close; ++k) close = DistanceToSegment(p, t[k], t[k + 1]) < reach;
+        }
+        if (close) ++near;
+      }
+    }
+    if (samples > 0 && near >= 0.6 * samples) keep[order[n]] = false;
+  }
+  std::vector<Stroke> kept;
+  for (size_t i = 0; i < strokes->size(); ++i)
+    if (keep[i]) kept.push_back((*strokes)[i]);
+  *strokes = kept;
+}
+
 // A dot made into a bar keeps the pen's full width.
 static bool IsDotBar(const Stroke& s, double width) {
   return s.size() == 2 && s[0].y == s[1].y && std::fabs(s[1].x - s[0].x - width) < 1e-9;
@@ -212,7 +253,11 @@ static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan,
   if (g.strokes.empty()) return BlankGlyph(g.right > g.left ? advance : static_cast<int>(std::lround(wordSpace)));
   PenShape pen = plan.pen;
   if (set == SET_MIDDLE) pen.width *= 1.2;
+  // The font's bounds are drawn for a hairline: the pen's width is added, half on each side.
+  advance += static_cast<int>(std::lround(pen.width * scale));
+  const double left = g.left - pen.width / 2.0;
   std::vector<Stroke> plain = g.strokes;
+  DropShadowStrokes(&plain, 0.6 * pen.width);
   std::vector<double> barWidths(plain.size(), pen.width);
   MakeDotsIntoBars(&plain, &barWidths);
   std::vector<LetterStroke> strokes;
@@ -223,16 +268,23 @@ static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan,
   if (plan.serifs && TakesSerifs(sourceCode)) AddSerifs(&strokes);
   if (set == SET_LEFT || set == SET_RIGHT) RoundOneSide(&strokes, g.left, g.right, set);
   for (LetterStroke& s : strokes) {
-    for (Vec2& p : s.points) p = Vec2{(p.x - g.left) * scale, (p.y - FONT_BASELINE) * scale};
+    for (Vec2& p : s.points) p = Vec2{(p.x - left) * scale, (p.y - FONT_BASELINE) * scale};
     for (double& w : s.widths) w *= scale;
   }
   LetterColumnPlan columnPlan{{0.0, (FONT_CAP_LINE - FONT_BASELINE) * scale, (FONT_X_HEIGHT - FONT_BASELINE) * scale,
                                (FONT_DESCENDER - FONT_BASELINE) * scale},
-                              LETTER_JOIN_OVERLAP, LETTER_SPLIT_WIDTH, 2};
+                              {-1, 1, 1, -1},
+                              LETTER_JOIN_OVERLAP,
+                              LETTER_SPLIT_WIDTH,
+                              2};
   std::vector<LetterColumn> columns = BuildLetterColumns(strokes, columnPlan);
-  PenShape joinPen{pen.width * scale, pen.nibDegrees, pen.thinRatio};
-  bool joinsIn = plan.style == GLYPH_JOINED && sourceCode >= 'a' && sourceCode <= 'z';
-  return DraftLetter(columns, plan.style, advance, ALPHABET_BASE_SIZE, joinPen, joinsIn);
+  // Joins are hairlines of the pen, never wider than a satin stitch may be long.
+  PenShape joinPen{std::min(pen.width * scale, LETTER_SPLIT_WIDTH), pen.nibDegrees, pen.thinRatio};
+  // Script letters join; its other characters stand alone like block ones.
+  bool letter = std::isalpha(sourceCode) != 0;
+  GlyphStyle style = plan.style == GLYPH_JOINED && letter ? GLYPH_JOINED : GLYPH_BLOCK;
+  bool joinsIn = style == GLYPH_JOINED;
+  return DraftLetter(columns, style, advance, ALPHABET_BASE_SIZE, joinPen, joinsIn);
 }
 
 static bool BuildAlphabet(const std::string& fontFolder, const AlphabetPlan& plan, BundledFile* file) {
@@ -275,7 +327,7 @@ bool BuildBundledAlphabets(const std::string& fontFolder, std::vector<BundledFil
   const AlphabetPlan plans[] = {
       {"Serif Block", "rowmans.jhf", 6, 35, {3.0, 25.0, 0.45}, GLYPH_BLOCK, true},
       {"Simple Sans", "futural.jhf", 6, 35, {2.7, 0.0, 1.0}, GLYPH_BLOCK, false},
-      {"Swash Script", "scripts.jhf", 6, 50, {2.4, 40.0, 0.4}, GLYPH_JOINED, false},
+      {"Swash Script", "scripts.jhf", 6, 50, {2.6, 50.0, 0.35}, GLYPH_JOINED, false},
       {"Triad Monogram", "rowmans.jhf", 5, 75, {3.0, 25.0, 0.45}, GLYPH_BLOCK, true},
   };
   std::vector<BundledFile> built;

@@ -250,4 +250,38 @@ TEST_F(ComplexFillTest, FixedTablesStopCleanly) {
   EXPECT_LE(gGenPointCount, GEN_POINT_CAPACITY);
 }
 
+// Rows that computation carries beyond the design's range (outlines at its edges, a row
+// lengthening as large as a design file's word allows, a slanted angle) end at its edge:
+// every row end stays inside the range and on its own side of the row.
+TEST_F(ComplexFillTest, RowsComputedBeyondTheDesignRangeEndAtItsEdge) {
+  struct Case {
+    const char* name;
+    FillPolygon outline;
+    int angle;
+    float offset;
+  } cases[] = {
+      {"square at the edges", {{-32000, -32000}, {29000, -32000}, {29000, 32000}, {-32000, 32000}, {-32000, -32000}}, 0,
+       32767.0f},
+      {"slanted sliver", {{-32768, 32767}, {-32760, -32768}, {29999, -32768}, {29990, 32767}, {-32768, 32767}}, 37,
+       -32768.0f},
+      {"diamond at 45", {{0, -32000}, {29000, 0}, {0, 32000}, {-32000, 0}, {0, -32000}}, 45, 20000.0f},
+  };
+  for (const Case& c : cases) {
+    ComplexSpec spec{c.outline};
+    spec.density = 20;
+    spec.angle = c.angle;
+    Generate(spec, c.offset);
+    FillRows rows = ReadGeneratedRows();
+    EXPECT_GT(rows.rows.size(), 0u) << c.name;
+    for (int32_t i = 0; i < gGenPointCount; ++i) {
+      int x = gGenPointX[i], y = gGenPointY[i];
+      if (x >= MARK_FIRST) continue;
+      ASSERT_TRUE(IsDesignCoordinate(x, y)) << c.name << " point " << i;
+    }
+    if (c.angle == 0) {  // vertical rows: the low end below the high end
+      for (const FillRow& r : rows.rows) EXPECT_LE(r.y0, r.y1) << c.name;
+    }
+  }
+}
+
 }  // namespace

@@ -238,4 +238,25 @@ TEST_F(DesignFileTest, UnpackingFollowsTheFileChainAcrossGapsAndRefusesUnsoundOn
   }
 }
 
+// A record whose point lies outside the design's range (an x that reads as a stitch-list marker)
+// is refused before anything is taken from the file.
+TEST_F(DesignFileTest, ARecordWithAPointOutsideTheDesignRangeIsRefused) {
+  CommitStartJump();
+  AddObject(OBJ_WALK, {{10, 20}, {30, 40}});
+  ASSERT_TRUE(PackDesignForFile());
+  Bytes image = ImageBytes();
+  const uint32_t walk = DESIGN_HEADER_BYTES + 52;
+  struct Case {
+    int16_t x, y;
+    bool accepted;
+  } cases[] = {{DESIGN_X_MAX, -32768, true}, {DESIGN_X_MAX + 1, 0, false}, {32767, 40, false}, {-32768, 32767, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << " " << c.y);
+    Bytes bad = image;
+    SetRecPoint(bad.data(), walk, 1, c.x, c.y);
+    std::memcpy(gDesign, bad.data(), bad.size());
+    EXPECT_EQ(UnpackDesignFromFile(static_cast<uint32_t>(bad.size())), c.accepted);
+  }
+}
+
 }  // namespace

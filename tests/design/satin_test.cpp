@@ -242,6 +242,17 @@ TEST_F(SatinTest, RandomnessFollowsTheClockAndTheRecord) {
   SetFixedSecondsClock(kClock + 1);
   EXPECT_NE(Sew(bend), first);
 
+  // A curved bend sews the same short stitches whatever drew random numbers before.
+  SatinSpec curved = {kCurvedBend, 1, 0, 20};
+  Flat fresh = Sew(curved);
+  for (uint32_t drawn : {1u, 7u, 1000u}) {
+    ResetCoreState();
+    BuildSatin(curved);
+    for (uint32_t k = 0; k < drawn; ++k) NextRandom();
+    EXPECT_EQ(RegenerateStitchList(), GEN_OK);
+    EXPECT_EQ(SatinStitches(), fresh) << drawn << " numbers drawn before";
+  }
+
   // Feathering reseeds from the record's offset: independent of the clock.
   SatinSpec feathered = {kStraight, 0, OBJF_FEATHER_BOTH};
   Flat at1 = Sew(feathered);

@@ -7,6 +7,7 @@
 
 #include "files/file_kinds.h"
 #include "lettering/catalogue.h"
+#include "lettering/lettering_generator.h"
 #include "lettering/lettering_globals.h"
 #include "lettering/lettering_text.h"
 #include "tests/support/core_fixture.h"
@@ -93,7 +94,7 @@ TEST_F(CatalogueTest, OnlySoundConvertedAlphabetsWithABaseSizeAreListed) {
   EXPECT_TRUE(baseSizeMessage);
 }
 
-TEST_F(CatalogueTest, EmptyFoldersStillFinishAndLayoutIsRefused) {
+TEST_F(CatalogueTest, EmptyFoldersStillFinishAndTextLaysOutNothing) {
   LoadAlphabetsAndMotifs(nullptr);
   EXPECT_EQ(gAlphabetCount, 0);
   EXPECT_EQ(gGlyphRecords, nullptr);
@@ -103,7 +104,10 @@ TEST_F(CatalogueTest, EmptyFoldersStillFinishAndLayoutIsRefused) {
   uint32_t start, end;
   EXPECT_FALSE(GlyphRecordRange('A', 0, &start, &end));
   std::snprintf(gLetteringText, sizeof gLetteringText, "ABC");
-  EXPECT_EQ(ValidateLetteringText(), CHECK_NEEDS_UPDATE);
+  gLayoutTarget = LAYOUT_TEXT;
+  gAlertNumber = 0;
+  BuildLettering(nullptr, nullptr);
+  EXPECT_EQ(gAlertNumber, 0);  // no alert: there is no alphabet to lay the text out in
 }
 
 TEST_F(CatalogueTest, IndexFindsEveryGlyphAndCutsAfterCode127) {

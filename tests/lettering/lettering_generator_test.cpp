@@ -186,7 +186,7 @@ TEST_F(GeneratorTest, DensityPercentSetsFillLiquidAndRadialDensitiesNeverBelowOn
     std::vector<GlyphRecordShape> body = Body({{10, -100}, {20, -100}});
     body.insert(body.begin(), g);
     Fresh({{{'A', 0}, body}});
-    gUnits = c.units;
+    SetRecWord(gDesign, 0, REC_CURVED, c.units == UNITS_METRIC ? 0xFFFF : 0);  // the layer's unit mark
     gDensityPercent = static_cast<uint16_t>(c.percent);
     LayOutText("AB");
     uint32_t rec = Members()[1];
@@ -302,10 +302,26 @@ TEST_F(GeneratorTest, AMonogramAlphabetMapsTheInitialsOntoItsThreeGlyphSets) {
   EXPECT_EQ(gColourCounter, gColourChangeCount + 2);
 }
 
-TEST_F(GeneratorTest, ALaterLayoutReplacesTheTextBlocksAndWhatFollowsThem) {
+TEST_F(GeneratorTest, ALaterLayoutReplacesTheTextBlocksAndKeepsWhatWasDigitizedAfterThem) {
   Fresh();
   LayOutText("AB");
   AddObject(OBJ_WALK, {{0, 0}, {50, 50}});  // digitized after the lettering
+  AddObject(OBJ_SATIN, {{0, 0}, {0, 9}, {9, 0}, {9, 9}});
+  // The two objects, once each, last in the list and in their order.
+  auto expectKeptLast = [&](const char* when) {
+    std::vector<uint32_t> all = Records();
+    ASSERT_GE(all.size(), 3u) << when;
+    int walks = 0;
+    for (uint32_t rec : all) walks += RecType(gDesign, rec) == OBJ_WALK && X(rec, 0) == 0 && X(rec, 1) == 50;
+    EXPECT_EQ(walks, 1) << when;
+    uint32_t walk = all[all.size() - 2], satin = all.back();
+    EXPECT_EQ(RecType(gDesign, walk), OBJ_WALK) << when;
+    EXPECT_EQ(std::vector<int>({X(walk, 0), Y(walk, 0), X(walk, 1), Y(walk, 1)}), (std::vector<int>{0, 0, 50, 50})) << when;
+    EXPECT_EQ(RecType(gDesign, satin), OBJ_SATIN) << when;
+    EXPECT_EQ(RecNumber(gDesign, satin), RecNumber(gDesign, walk) + 1) << when;
+    EXPECT_EQ(NewObjectNumber(), RecNumber(gDesign, satin) + 1) << when;
+    EXPECT_EQ(gLastObjectOffset, satin) << when;
+  };
   LayOutText("AB\r\nCDE");
   ASSERT_NE(FindPartMarker(PART_SECOND_NAME), LIST_END);
   EXPECT_EQ(Slots(FindPartMarker(PART_MONO_NAME)), (std::vector<int>{'A', 'B'}));
@@ -314,10 +330,10 @@ TEST_F(GeneratorTest, ALaterLayoutReplacesTheTextBlocksAndWhatFollowsThem) {
   EXPECT_EQ(TraceText(), "Start 800,600   Center 200,150  Graf 0,0\nStart 800,600   Center 200,150  Graf 0,0\n"
                          "Start 800,600   Center 200,150  Graf 0,0\n")
       << "one trace line per line laid out";
-  for (uint32_t rec : Records())
-    EXPECT_FALSE(RecType(gDesign, rec) == OBJ_WALK && X(rec, 0) == 0 && Y(rec, 0) == 0) << "the walk went with the block";
+  expectKeptLast("two lines");
 
   LayOutText("XY");
+  expectKeptLast("one line again");
   EXPECT_EQ(RecordsOfType(OBJ_LETTERING_BLOCK).size(), 1u);
   EXPECT_EQ(Slots(FindPartMarker(PART_MONO_NAME)), (std::vector<int>{'X', 'Y'}));
   // The block's marker carries the lettering parameters.
@@ -334,12 +350,15 @@ TEST_F(GeneratorTest, ALaterLayoutReplacesTheTextBlocksAndWhatFollowsThem) {
     EXPECT_TRUE(RecFlags(gDesign, rec) & OBJF_BLOCK_MEMBER);
     EXPECT_EQ(RecWord(gDesign, rec, REC_PARAM38), 2);
   }
-  // The start jump is on the grid centre and the list returns to it.
+  // The start jump is on the grid centre; the lettering ends in a jump to the objects that
+  // follow it.
   EXPECT_EQ(X(0, 0), kCentreX);
   EXPECT_EQ(Y(0, 0), kCentreY);
-  uint32_t last = FindLastObject();
-  EXPECT_EQ(X(last, 1), kCentreX);
-  EXPECT_EQ(Y(last, 1), kCentreY);
+  std::vector<uint32_t> all = Records();
+  uint32_t connector = all[all.size() - 3];
+  EXPECT_EQ(RecType(gDesign, connector), OBJ_JUMP_TRIM);
+  EXPECT_EQ(X(connector, 1), 0);
+  EXPECT_EQ(Y(connector, 1), 0);
   EXPECT_EQ(gSelectionFirst, 0);
   EXPECT_EQ(gInsertMode, 0);
 }
@@ -632,7 +651,7 @@ TEST_F(SatinDensityTest, TheWidestRungChoosesTheDensityAndTheUnderlay) {
   for (const Case& c : cases) {
     Fresh();
     gStitchSelector = 1;  // keep the satins
-    gUnits = c.units;
+    SetRecWord(gDesign, 0, REC_CURVED, c.units == UNITS_METRIC ? 0xFFFF : 0);  // the layer's unit mark
     gDensityPercent = static_cast<uint16_t>(c.percent);
     uint32_t satin = Satin(c.widths);
     SetRecWord(gDesign, satin, REC_FLAGS, OBJF_UNDERLAY_ALT | OBJF_FEATHER_TO);

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+
+#include "platform/sys.h"
 #include "tests/support/window/window_fixture.h"
 
 namespace {
@@ -235,6 +238,38 @@ TEST_F(CommonDialogTest, TheCoresDialogHooksReachTheLayer) {
   EXPECT_EQ(r.extendedError, 0u);
   SetMessageBoxHook(nullptr);
   SetFileDialogHook(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Folders and names beyond ASCII reach the dialog and come back in the disk's own encoding: a
+// name typed into the dialog in the folder "Zoë" opens the file there and saves beside it.
+TEST_F(CommonDialogTest, NonAsciiFoldersAndNamesCrossTheDialogAsOnDisk) {
+  std::string zoe = folder + "/Zo\xC3\xAB";
+  ASSERT_EQ(mkdir(zoe.c_str(), 0755), 0);
+  std::string existing = zoe + "/\xC3\x9C" "ber.kvr";  // "Über.kvr"
+  Touch(existing);
+  std::string start = zoe + "/";
+  ofn.lpstrInitialDir = start.c_str();
+
+  ofn.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+  ScriptOpenFile("\xC3\x9C" "ber.kvr");
+  ASSERT_TRUE(GetOpenFileName(&ofn));
+  EXPECT_EQ(std::string(file), existing);
+  EXPECT_STREQ(title, "\xC3\x9C" "ber.kvr");
+
+  ofn.Flags = OFN_OVERWRITEPROMPT;
+  ofn.lpstrDefExt = "kvr";
+  std::strcpy(file, "");
+  ScriptSaveFile("na\xC3\xAFve");  // "naïve"
+  ASSERT_TRUE(GetSaveFileName(&ofn));
+  EXPECT_EQ(std::string(file), zoe + "/na\xC3\xAFve.kvr");
+  ASSERT_TRUE(WriteWholeFile(file, "x", 1));
+  EXPECT_EQ(GetFileLength((zoe + "/na\xC3\xAFve.kvr").c_str()), 1);
+  EXPECT_EQ(PendingScriptAnswers(), 0);
+  EXPECT_TRUE(HarnessFailures().empty());
 }
 
 }  // namespace

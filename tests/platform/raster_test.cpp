@@ -1,6 +1,6 @@
 // Drawing on retained surfaces: the 16 raster modes against their truth table for lines,
-// fills, ellipses and wide pens; the inverting round trip; end pixels, clipping, dash
-// patterns, origins and blits.
+// fills, ellipses and wide pens; wide strokes against a plain drawing; the inverting round
+// trip; end pixels, clipping, dash patterns, origins and blits.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -271,6 +271,134 @@ TEST_F(RasterTest, BlitsCopyCombineAndStretch) {
   EXPECT_EQ(dst.At(0, 0), RGB(0, 0, 255));  // top row: 1 1
   EXPECT_EQ(dst.At(0, 1), RGB(255, 0, 0));  // bottom row: 0 1
   EXPECT_EQ(dst.At(1, 1), RGB(0, 0, 255));
+}
+
+// The plain drawing of a wide stroke, pixel by pixel. In half-pixel units a pixel's centre is
+// (2x + 1, 2y + 1); a stroke of odd width w runs between the centres of its end pixels, one of
+// even width between their top-left corners. A pixel belongs to a round-ended stroke when its
+// centre lies closer than w / 2 pixels to the segment; to a flat-ended one when it lies that
+// close to the line and between the perpendicular at the start (included) and at the end.
+struct Segment {
+  int x0, y0, x1, y1;
+};
+
+bool InStroke(const Segment& s, int width, bool flat, int px, int py) {
+  const int64_t e = width % 2;
+  const int64_t ax = 2 * s.x0 + e, ay = 2 * s.y0 + e, bx = 2 * s.x1 + e, by = 2 * s.y1 + e;
+  const int64_t cx = 2 * px + 1, cy = 2 * py + 1;
+  const int64_t dx = bx - ax, dy = by - ay, length2 = dx * dx + dy * dy, radius2 = int64_t{width} * width;
+  const int64_t along = (cx - ax) * dx + (cy - ay) * dy, across = (cx - ax) * dy - (cy - ay) * dx;
+  bool body = along >= 0 && along < length2 && across * across < radius2 * length2;
+  if (flat) return body;
+  auto near = [&](int64_t qx, int64_t qy) { return (cx - qx) * (cx - qx) + (cy - qy) * (cy - qy) < radius2; };
+  return body || near(ax, ay) || near(bx, by);
+}
+
+HPEN WidePen(int width, bool flat, COLORREF colour) {
+  if (!flat) return CreatePen(PS_SOLID, width, colour);
+  LOGBRUSH brush{BS_SOLID, colour, 0};
+  return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, static_cast<DWORD>(width), &brush, 0, nullptr);
+}
+
+// Short, middle and long strokes (longer than 64 pixels across the canvas), some running off it.
+const Segment kSegments[] = {
+    {5, 16, 30, 16},  {30, 16, 5, 16},  {20, 3, 20, 28},  {4, 4, 30, 25},  {8, 27, 12, 3},   {10, 10, 13, 11},
+    {15, 15, 15, 15}, {-10, 20, 50, 5}, {35, 28, 45, 40}, {33, 2, 26, 4},  {2, 30, 39, -1},  {3, 5, 85, 33},
+    {-20, -5, 110, 44}, {88, 2, 1, 38}, {2, 20, 87, 21},  {60, -30, 70, 60},
+};
+
+// Each pixel of the noise canvas after the stroke: the mode applied where the stroke lies.
+void ExpectStroke(const Canvas& c, const Capture& before, int mode, COLORREF pen,
+                  const std::vector<uint8_t>& inside) {
+  for (int y = 0; y < c.height; ++y)
+    for (int x = 0; x < c.width; ++x) {
+      uint32_t old = before.At(x, y);
+      COLORREF dest = ((old >> 16) & 0xFF) | (old & 0xFF00) | ((old & 0xFF) << 16);
+      COLORREF want = inside[static_cast<size_t>(y) * c.width + x] ? Expected(mode, pen, dest) : dest;
+      ASSERT_EQ(c.At(x, y), want) << "pixel " << x << "," << y;
+    }
+}
+
+TEST_F(RasterTest, WideLinesOfEveryWidthEndAndModeMatchThePlainDrawing) {
+  Canvas c(90, 40);
+  const COLORREF pen = RGB(0x5A, 0xC3, 0x96);
+  for (int width : {2, 3, 4, 5, 8})
+    for (bool flat : {false, true})
+      for (const Segment& s : kSegments)
+        for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode) {
+          SCOPED_TRACE(testing::Message() << "width " << width << (flat ? " flat" : " round") << ", mode " << mode
+                                          << ", " << s.x0 << "," << s.y0 << " -> " << s.x1 << "," << s.y1);
+          c.Noise(static_cast<unsigned>(width * 131 + mode));
+          Capture before = c.Pixels();
+          HPEN p = WidePen(width, flat, pen);
+          HGDIOBJ old = SelectObject(c.dc, p);
+          SetROP2(c.dc, mode);
+          MoveToEx(c.dc, s.x0, s.y0, nullptr);
+          LineTo(c.dc, s.x1, s.y1);
+          SelectObject(c.dc, old);
+          DeleteObject(p);
+          std::vector<uint8_t> inside(static_cast<size_t>(c.width) * c.height);
+          for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) inside[static_cast<size_t>(y) * c.width + x] = InStroke(s, width, flat, x, y);
+          ExpectStroke(c, before, mode, pen, inside);
+          if (HasFatalFailure()) return;
+        }
+}
+
+TEST_F(RasterTest, AWidePolylineDrawsEachPixelOnceWithRoundJoins) {
+  Canvas c(40, 32);
+  const POINT path[] = {{4, 5}, {30, 6}, {22, 26}, {6, 20}, {35, 29}};
+  const int n = 5;
+  const COLORREF pen = RGB(0xF0, 0x0F, 0x3C);
+  for (int width = 2; width <= 5; ++width)
+    for (bool flat : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "width " << width << (flat ? " flat" : " round"));
+      c.Noise(static_cast<unsigned>(width));
+      Capture before = c.Pixels();
+      HPEN p = WidePen(width, flat, pen);
+      HGDIOBJ old = SelectObject(c.dc, p);
+      SetROP2(c.dc, R2_XORPEN);
+      Polyline(c.dc, path, n);
+      SelectObject(c.dc, old);
+      DeleteObject(p);
+      std::vector<uint8_t> inside(static_cast<size_t>(c.width) * c.height);
+      for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x) {
+          bool in = false;
+          for (int i = 0; i + 1 < n; ++i) {
+            in = in || InStroke(Segment{path[i].x, path[i].y, path[i + 1].x, path[i + 1].y}, width, flat, x, y);
+            if (i > 0) in = in || InStroke(Segment{path[i].x, path[i].y, path[i].x, path[i].y}, width, false, x, y);
+          }
+          inside[static_cast<size_t>(y) * c.width + x] = in;
+        }
+      ExpectStroke(c, before, R2_XORPEN, pen, inside);
+      if (HasFatalFailure()) return;
+    }
+}
+
+TEST_F(RasterTest, WideLinesDrawnTwiceInAnInvertingModeRestoreEveryPixel) {
+  Canvas c(90, 40);
+  c.Noise(99);
+  Capture before = c.Pixels();
+  const POINT path[] = {{3, 3}, {36, 9}, {12, 28}, {12, 4}};
+  for (int mode : {R2_XORPEN, R2_NOTXORPEN, R2_NOT})
+    for (int width = 2; width <= 5; ++width)
+      for (bool flat : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "mode " << mode << ", width " << width << (flat ? " flat" : " round"));
+        HPEN p = WidePen(width, flat, RGB(0x12, 0x34, 0x56));
+        HGDIOBJ old = SelectObject(c.dc, p);
+        SetROP2(c.dc, mode);
+        for (int pass = 0; pass < 2; ++pass) {
+          for (const Segment& s : kSegments) {
+            MoveToEx(c.dc, s.x0, s.y0, nullptr);
+            LineTo(c.dc, s.x1, s.y1);
+          }
+          Polyline(c.dc, path, 4);
+        }
+        SelectObject(c.dc, old);
+        DeleteObject(p);
+        EXPECT_EQ(c.Pixels().pixels, before.pixels);
+      }
 }
 
 }  // namespace

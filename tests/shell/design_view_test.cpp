@@ -1,12 +1,17 @@
 // The design view of the started program: the two-message paint, a small two-layer design
-// read back as pixels (the current layer shaded in its colours, the other grey), the grid,
+// read back as pixels (the current layer shaded in its colours, the other grey), a satin
+// against a plain drawing of its shaded thread, the grid,
 // the stitch count, the XOR outline restoring the view, the magnifier, grid mover and scroll.
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
 #include "design/object_list.h"
+#include "design/regenerate.h"
 #include "design/thread_colours.h"
 #include "lettering/lettering_globals.h"
+#include "platform/sys.h"
 #include "resources/resource_ids.h"
 #include "shell/design_view.h"
 #include "shell/shell_globals.h"
@@ -170,6 +175,88 @@ TEST_F(DesignViewTest, ColourSortLetsEveryLetterReuseTheSamePaletteEntries) {
   }
   gColourSort = 0;
   ReleaseDC(gMainWindow, hdc);
+}
+
+// The plain drawing of the shaded thread on a capture, from the definition of the view: each
+// stitch in five segments dark, base, light, base, dark, the first stitch one pixel wide and
+// every later one two; a pixel of a segment is set when its centre lies inside the pen's
+// stroke (two pixels: closer than one pixel to the segment between the pixel corners), a
+// 1-pixel segment by its stepping rule with the end pixel left out.
+struct PlainView {
+  Capture c;
+  void Line1(int x0, int y0, int x1, int y1, uint32_t colour) {
+    int dx = x1 - x0, dy = y1 - y0, n = std::max(std::abs(dx), std::abs(dy));
+    bool xMajor = std::abs(dx) >= std::abs(dy);
+    int dMajor = xMajor ? std::abs(dx) : std::abs(dy), dMinor = xMajor ? std::abs(dy) : std::abs(dx);
+    for (int i = 0; i < n; ++i) {
+      int q = (2 * i * dMinor + dMajor) / (2 * dMajor);
+      int x = xMajor ? x0 + (dx < 0 ? -i : i) : x0 + (dx < 0 ? -q : q);
+      int y = xMajor ? y0 + (dy < 0 ? -q : q) : y0 + (dy < 0 ? -i : i);
+      Set(x, y, colour);
+    }
+  }
+  void Line2(int x0, int y0, int x1, int y1, uint32_t colour) {
+    const int64_t ax = 2 * x0, ay = 2 * y0, bx = 2 * x1, by = 2 * y1;  // pixel corners, half-pixel units
+    for (int y = std::min(y0, y1) - 2; y <= std::max(y0, y1) + 2; ++y)
+      for (int x = std::min(x0, x1) - 2; x <= std::max(x0, x1) + 2; ++x) {
+        const int64_t cx = 2 * x + 1, cy = 2 * y + 1, dx = bx - ax, dy = by - ay;
+        const int64_t along = (cx - ax) * dx + (cy - ay) * dy, across = (cx - ax) * dy - (cy - ay) * dx;
+        bool in = (along >= 0 && along <= dx * dx + dy * dy && across * across < 4 * (dx * dx + dy * dy)) ||
+                  (cx - ax) * (cx - ax) + (cy - ay) * (cy - ay) < 4 || (cx - bx) * (cx - bx) + (cy - by) * (cy - by) < 4;
+        if (in) Set(x, y, colour);
+      }
+  }
+  void Set(int x, int y, uint32_t colour) {
+    if (x >= 0 && y >= 0 && x < c.width && y < c.height) c.pixels[static_cast<size_t>(y) * c.width + x] = colour;
+  }
+};
+
+TEST_F(DesignViewTest, ASatinAtFullSizeMatchesThePlainDrawingOfItsShadedThread) {
+  ASSERT_TRUE(Start(1008, 642));
+  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+  AddObject(OBJ_SATIN, {{1700, 900}, {1760, 1100}, {2100, 820}, {2150, 1060}, {2500, 950}, {2480, 1200}});
+  RegenerateStitchList();
+  ASSERT_GT(gRecordCount, 40u);
+  gView.zoomDivisor = 4;
+  gView.zoomMultiplier = 1;
+  HDC hdc = GetDC(gMainWindow);
+  RECT all{0, 0, 1008, 642};
+  FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  PlainView plain{CaptureSurface(gMainWindow)};
+  SeedRandom(77);
+  DrawStitchesShaded(hdc, gCurrentLayer, 0);
+  ReleaseDC(gMainWindow, hdc);
+  Capture drawn = CaptureSurface(gMainWindow);
+
+  SeedRandom(77);
+  ColorRef shades[2];
+  ShadeThreadColour(0, shades);
+  const uint32_t base = Pixel(gThreadColours[0]), colours[5] = {Pixel(shades[0]), base, Pixel(shades[1]), base, Pixel(shades[0])};
+  int px = gStitchList[0].x, py = gStitchList[0].y, width = 1, drawnStitches = 0;
+  bool hidden = false;
+  for (uint32_t i = 1; i + 2 <= gRecordCount; ++i) {
+    const StitchPoint q = gStitchList[i];
+    if (q.x == MARK_JUMP) hidden = true;
+    if (q.x >= MARK_JUMP) continue;
+    int r = NextRandom();
+    if (r % 2 == 1) r = -r;
+    float f = r / 32767.0f * 0.15f * 0.5f;
+    const float ends[5] = {0.15f + f, 0.4f + f, 0.6f - f, 0.85f - f, 1.0f};
+    int sx = px / 4, sy = py / 4;
+    for (int k = 0; k < 5; ++k) {
+      int ex = (k == 4 ? q.x : static_cast<int>(px + (q.x - px) * ends[k])) / 4;
+      int ey = (k == 4 ? q.y : static_cast<int>(py + (q.y - py) * ends[k])) / 4;
+      if (!hidden && width == 1) plain.Line1(sx, sy, ex, ey, colours[k]);
+      if (!hidden && width == 2) plain.Line2(sx, sy, ex, ey, colours[k]);
+      sx = ex, sy = ey;
+    }
+    drawnStitches += hidden ? 0 : 1;
+    hidden = false;
+    px = q.x, py = q.y, width = 2;
+  }
+  ASSERT_GT(drawnStitches, 40);
+  for (int y = 0; y < drawn.height; ++y)
+    for (int x = 0; x < drawn.width; ++x) ASSERT_EQ(drawn.At(x, y), plain.c.At(x, y)) << "pixel " << x << "," << y;
 }
 
 TEST_F(DesignViewTest, StitchCountShowsTheCurrentLayerOrAllLayersAndScalingTheZoom) {

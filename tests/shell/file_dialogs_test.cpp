@@ -48,6 +48,10 @@ const TypeRadio kTypeRadios[] = {
     {IDC_IMPORT_JEF, "Marvek (JEF)", IMP_JEF}, {IDC_IMPORT_SEW, "Marvek (SEW)", IMP_SEW},
     {IDC_IMPORT_DST, "Tajima (DST)", IMP_DST}, {IDC_IMPORT_EXP, "Melco (EXP)", IMP_EXP},
     {IDC_IMPORT_PES, "Brother (PES)", IMP_PES},
+    {IDC_IMPORT_KSM, "Pfaff (KSM)", IMP_KSM}, {IDC_IMPORT_PCS, "PCS Files", IMP_PCS},
+    {IDC_IMPORT_PUM, "Proel (PUM)", IMP_PUM}, {IDC_IMPORT_DAT, "Barudan (DAT, U08)", IMP_DAT},
+    {IDC_IMPORT_XXX, "Singer (XXX)", IMP_XXX}, {IDC_IMPORT_CND, "Melco outline (CND)", IMP_CND},
+    {IDC_IMPORT_FLAG_BYTE, "Flag byte stitches", IMP_FLAG_BYTE},
 };
 
 TEST_F(FileDialogsTest, EachTypeRadioChoosesItsFormatAndOkKeepsIt) {
@@ -102,7 +106,7 @@ void ReadTypeDialog(void* context) {
   }
 }
 
-TEST_F(FileDialogsTest, TypeDialogShowsItsFiveTypesUncheckedAndChecksOnlyTheLastClicked) {
+TEST_F(FileDialogsTest, TypeDialogShowsItsTypesUncheckedAndChecksOnlyTheLastClicked) {
   SeenTypeDialog seen;
   SetIdleHook(ReadTypeDialog, &seen, 400);
   RunImportDialog(owner, {});
@@ -110,9 +114,10 @@ TEST_F(FileDialogsTest, TypeDialogShowsItsFiveTypesUncheckedAndChecksOnlyTheLast
   std::vector<std::string> labels;
   for (const TypeRadio& radio : kTypeRadios) labels.push_back(radio.label);
   EXPECT_EQ(seen.labels, labels);
-  EXPECT_EQ(seen.checkedAtOpen, (std::vector<UINT>(5, BST_UNCHECKED)));
-  EXPECT_EQ(seen.checkedAfterClicks,
-            (std::vector<UINT>{BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_UNCHECKED, BST_CHECKED}));
+  std::vector<UINT> unchecked(std::size(kTypeRadios), BST_UNCHECKED), onlyPes = unchecked;
+  onlyPes[4] = BST_CHECKED;
+  EXPECT_EQ(seen.checkedAtOpen, unchecked);
+  EXPECT_EQ(seen.checkedAfterClicks, onlyPes);
   EXPECT_EQ(gImportFormat, IMP_NONE);
 }
 
@@ -189,6 +194,22 @@ TEST_F(ImportCommandTest, ChosenFileBecomesTheLayersImportedDesign) {
   ASSERT_NE(open, nullptr);
   ASSERT_FALSE(open->filters.empty());
   EXPECT_EQ(open->filters[0].first, "Tajima Files (*.DST)");
+  EXPECT_TRUE(HarnessFailures().empty());
+}
+
+TEST_F(ImportCommandTest, OutlineFileBecomesObjectsOfTheImportedDesign) {
+  // Satin points, then walk points (five-byte commands: kind, X high/low, Y high/low), the end.
+  const std::string path = folder + "/in.cnd";
+  WriteFile(path, {0x02, 0, 100, 0, 0, 0x02, 0, 0, 0, 100, 0x02, 0, 100, 0, 100, 0x01, 0, 0, 0, 50, 0x01, 0, 90, 0, 90, 0xFF});
+  ScriptDialog("IDD_IMPORT", {StepClick(IDC_IMPORT_CND), StepClick(IDOK)});
+  ScriptOpenFile(path.c_str());
+  ImportStitchFileCommand(owner, nullptr);
+  EXPECT_EQ(gImportedMotif, 1);
+  EXPECT_EQ(gLayoutTarget, LAYOUT_IMPORTED);
+  std::vector<uint16_t> types;
+  const uint8_t* block = gSlotMotifBuffers[gCurrentLayer];
+  for (uint32_t rec = 0; rec != LIST_END; rec = ListNext(block, SLOT_MOTIF_BLOCK_SIZE, rec)) types.push_back(RecType(block, rec));
+  EXPECT_EQ(types, (std::vector<uint16_t>{OBJ_JUMP, OBJ_SATIN, OBJ_WALK, OBJ_JUMP_TRIM}));
   EXPECT_TRUE(HarnessFailures().empty());
 }
 

@@ -67,7 +67,7 @@ struct Page {
 };
 
 // The merged layers drawn into a bitmap of the page's size as the page should show them.
-Capture ExpectedPage(HWND owner, int width, int height, uint32_t seed) {
+Capture ExpectedPage(HWND owner, int width, int height) {
   const int dpi = width / 8;
   const double s = 254.0 / dpi;
   MergeLayersIntoDesign(owner);
@@ -78,7 +78,7 @@ Capture ExpectedPage(HWND owner, int width, int height, uint32_t seed) {
   HGDIOBJ old = SelectObject(mem, bm);
   RECT all{0, 0, width, height};
   FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SeedRandom(seed);
+  // The shading draws on from the random state the regeneration left, as the print's does.
   DrawStitchesOnDC(mem, s, 1.0, dpi * 4.0, dpi * 5.0);  // the start jump lies at (0, 0)
   Capture c = CaptureBitmap(bm);
   SelectObject(mem, old);
@@ -105,7 +105,7 @@ TEST_F(PrintingTest, PageHoldsEveryLayerAtTrueSizeAroundTheStartPoint) {
   const std::string pdf = folder + "/design.pdf";
   ScriptMessageBox(IDYES);
   ScriptPrintToFile(pdf.c_str());
-  SeedRandom(11);
+  SeedRandom(11);  // whatever ran before: the regeneration starts the generator afresh
   PrintDesign(owner, nullptr);
   EXPECT_EQ(PendingScriptAnswers(), 0);
   EXPECT_EQ(gDesign, gLayerBuffers[0]);
@@ -120,7 +120,7 @@ TEST_F(PrintingTest, PageHoldsEveryLayerAtTrueSizeAroundTheStartPoint) {
 
   Page page;
   ASSERT_TRUE(ReadPdfImage(pdf, &page.width, &page.height, &page.rgb));
-  const Capture expected = ExpectedPage(owner, page.width, page.height, 11);
+  const Capture expected = ExpectedPage(owner, page.width, page.height);
   size_t differing = 0;
   for (int y = 0; y < page.height; ++y)
     for (int x = 0; x < page.width; ++x) differing += page.At(x, y) != expected.At(x, y);

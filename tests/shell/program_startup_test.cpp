@@ -7,9 +7,11 @@
 
 #include "design/object_list.h"
 #include "files/files_globals.h"
+#include "lettering/lettering_blocks.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/shell_globals.h"
@@ -38,10 +40,13 @@ TEST_F(ProgramStartupTest, TheMainWindowCoversTheWorkAreaWithItsTitle) {
   GetWindowRect(gMainWindow, &outer);
   GetClientRect(gMainWindow, &client);
   SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  // The menu and tool bars would shrink the panel in this work area: the window grows below.
+  int band = GetWindowBandHeight(gMainWindow);
+  EXPECT_GT(band, 20);
   EXPECT_EQ(outer.left, work.left);
   EXPECT_EQ(outer.top, work.top);
   EXPECT_EQ(outer.right, work.right);
-  EXPECT_EQ(outer.bottom, work.bottom);
+  EXPECT_EQ(outer.bottom, work.bottom + band);
   EXPECT_EQ(client.right, 1008);
   EXPECT_EQ(client.bottom, 642);
   EXPECT_EQ(gView.drawingArea.right, 1008);
@@ -85,12 +90,29 @@ TEST_F(ProgramStartupTest, RightAfterStartUp) {
   EXPECT_EQ(SendMessage(gControls[CTL_ALPHABET_COMBO], CB_GETCOUNT, 0, 0), gAlphabetCount);
   EXPECT_EQ(SendMessage(gControls[CTL_ALPHABET_COMBO], CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(SendMessage(gControls[CTL_MOTIF_COMBO], CB_GETCOUNT, 0, 0), gMotifCount + 1);
+  // The pack the motif list shows is the one applied: its variants are listed, none chosen.
+  ASSERT_GT(gMotifCount, 0);
+  EXPECT_EQ(SendMessage(gControls[CTL_MOTIF_COMBO], CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(gMotifRecords, gMotifRecordBuffers[0]);
+  HWND variants = gControls[CTL_MOTIF_VARIANT_COMBO];
+  EXPECT_EQ(SendMessage(variants, CB_GETCOUNT, 0, 0), 1 + GetU16(gMotifHeaders[0], GH_VARIANT_COUNT));
+  EXPECT_EQ(SendMessage(variants, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(gMotifSize, gLetterSize);
+  EXPECT_EQ(Text(gMotifSizeEdit), minimum);
   // No selection yet: the selection commands are greyed.
   EXPECT_EQ(FindCommandState(40024)->greyed, 1);
   EXPECT_EQ(FindCommandState(40008)->enabled, 1);
   EXPECT_NE(GetU32(gLaceLibrary, 0), 0u);  // the lace library was read
   EXPECT_EQ(DialogCount("IDD_ERRMESSAGE_DIALOG"), 0);
   EXPECT_NE(gAccelerators, nullptr);
+}
+
+TEST_F(ProgramStartupTest, AVariantPickedRightAfterStartUpIsLaidOut) {
+  ASSERT_TRUE(Start(1008, 642));
+  PickListEntry(gControls[CTL_MOTIF_VARIANT_COMBO], 1);
+  EXPECT_EQ(gMotifVariantLetter, 'A');
+  EXPECT_EQ(FindPartBlock(PART_MOTIF), 1);
+  EXPECT_EQ(DialogCount("IDD_ERRMESSAGE_DIALOG"), 0);
 }
 
 TEST_F(ProgramStartupTest, WithoutTheLaceLibraryTheProgramStartsAfterOneAlert) {
@@ -148,10 +170,29 @@ void ProbeIdle(void* context) {
   if (probe->act) probe->act(probe);
 }
 
-TEST_F(ProgramStartupTest, TheExitButtonEndsTheLoopWithoutAskingToSave) {
+TEST_F(ProgramStartupTest, TheExitButtonAsksBeforeDroppingAModifiedDesign) {
   ASSERT_TRUE(Start(1008, 642));
   AddObject(OBJ_WALK, {{1300, 300}, {1500, 400}});  // a modified design
   gDesignModified = 1.0f;
+  // Cancel keeps the program running; the second Exit drops the work on "Do not save".
+  ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_SAVE_CANCEL)});
+  ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_DO_NOT_SAVE)});
+  LoopProbe probe;
+  probe.act = [](LoopProbe* p) {
+    if (p->idleCalls == 1 || p->idleCalls == 3) InjectClickCentre(gControls[CTL_EXIT_BUTTON]);
+    return 0;
+  };
+  SetIdleHook(ProbeIdle, &probe, 50);
+  EXPECT_EQ(RunMessageLoop(), 0);
+  SetIdleHook(nullptr, nullptr);
+  EXPECT_EQ(PendingScriptAnswers(), 0);
+  EXPECT_GE(probe.idleCalls, 3);
+  EXPECT_TRUE(HarnessFailures().empty());
+}
+
+TEST_F(ProgramStartupTest, TheExitButtonEndsAnUnmodifiedDesignWithoutAsking) {
+  ASSERT_TRUE(Start(1008, 642));
+  gDesignModified = 0.0f;
   LoopProbe probe;
   probe.act = [](LoopProbe* p) {
     if (p->idleCalls == 1) InjectClickCentre(gControls[CTL_EXIT_BUTTON]);
@@ -160,7 +201,7 @@ TEST_F(ProgramStartupTest, TheExitButtonEndsTheLoopWithoutAskingToSave) {
   SetIdleHook(ProbeIdle, &probe, 50);
   EXPECT_EQ(RunMessageLoop(), 0);
   SetIdleHook(nullptr, nullptr);
-  EXPECT_TRUE(DialogRecords().empty());  // no save question
+  EXPECT_TRUE(DialogRecords().empty());
 }
 
 std::vector<std::pair<WPARAM, LPARAM>> gCommands;

@@ -418,9 +418,12 @@ TEST_F(SaveCommandsTest, AMachineFileLargerThanItsBufferIsReportedAndNotWritten)
   StartWithInitials();
   SetFocus(gMainWindow);  // no field left afterwards: no layout re-densities the satin
   PumpProgram();
-  // A satin two metres wide: each of its stitches is split into some 165 records.
+  // A satin two metres wide: each of its stitches is split into some 165 records. It lies on
+  // layer 2, which the layout at the end of Save leaves alone.
+  SetCurrentDesign(gLayerBuffers[1], DESIGN_BUFFER_SIZE);
   AddObject(OBJ_SATIN, {{0, 0}, {0, 20000}, {30000, 0}, {30000, 20000}});
   SetRecWord(gDesign, gLastObjectOffset, REC_DENSITY, 60);
+  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
   std::string path = Path("huge.dst");
   ScriptDialog("IDD_FORMATQUERRY", {StepClick(IDC_FORMAT_OK)});
   ScriptDialog("IDD_SIZINGDESIGN", {StepClick(IDC_SIZE_OK)});
@@ -545,4 +548,34 @@ TEST_F(SaveCommandsTest, APesFileOfPickedColoursImportsWithTheSameColours) {
   PickListEntry(gControls[CTL_MOTIF_COMBO], gMotifCount);
   ASSERT_EQ(gImportedMotif, 1);
   EXPECT_EQ(std::vector<ColorRef>(gThreadColours, gThreadColours + colours), saved);
+}
+
+TEST_F(SaveCommandsTest, AnObjectDigitizedAfterTheLetteringSurvivesSaveAndTheNextLayout) {
+  StartWithInitials();
+  SetFocus(gMainWindow);
+  PumpProgram();
+  AddObject(OBJ_WALK, {{100, 100}, {400, 100}, {400, 300}});
+  auto walkIsLast = [] {
+    uint32_t last = FindLastObject();
+    return last != LIST_END && RecType(gDesign, last) == OBJ_WALK && RecPointX(gDesign, last, 1) == 400 &&
+           RecPointY(gDesign, last, 2) == 300;
+  };
+  ASSERT_TRUE(walkIsLast());
+  std::string path = Path("kept.dst");
+  SaveAsDst(path);
+  EXPECT_TRUE(walkIsLast()) << "after Save";
+  // The saved file sews the walk: after the jump to its first point, its first leg of 300
+  // units is a straight run of ten stitches 30 apart.
+  int colourChanges = 0;
+  std::vector<Point> saved = DstStitches(ReadFile(path), &colourChanges);
+  bool leg = false;
+  for (size_t i = 0, j = 0; i < saved.size() && !leg; i = j) {
+    for (j = i + 1; j < saved.size() && saved[j].y == saved[i].y && saved[j].x > saved[j - 1].x;) ++j;
+    leg = j - i == 10 && saved[j - 1].x - saved[i].x == 270;
+  }
+  EXPECT_TRUE(leg);
+  TypeIntoField(gLetter2Edit, "X");
+  PressTab();
+  ASSERT_STREQ(gLetteringText, "AXC");
+  EXPECT_TRUE(walkIsLast()) << "after a new layout";
 }

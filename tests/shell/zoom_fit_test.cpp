@@ -40,7 +40,7 @@ TEST_F(ZoomFitTest, ChoosesHalfSizeWhenAnyLayerLeavesTheDesignAreaAndStaysThere)
     SetUp();
     AddWalk(c.layer, c.x0, c.y0, c.x1, c.y1);
     gView.zoomDivisor = 4;
-    gView.zoomMultiplier = 2;
+    gView.zoomMultiplier = 1;
     EXPECT_EQ(ChooseZoomToFit(nullptr), c.expected) << c.x1 << "," << c.y1 << " layer " << c.layer;
     EXPECT_EQ(gView.zoomMultiplier, 1);
     EXPECT_EQ(gDesign, gLayerBuffers[0]);
@@ -52,6 +52,21 @@ TEST_F(ZoomFitTest, ChoosesHalfSizeWhenAnyLayerLeavesTheDesignAreaAndStaysThere)
   EXPECT_EQ(ChooseZoomToFit(nullptr), 8);
   gView.zoomDivisor = 4;
   EXPECT_EQ(ChooseZoomToFit(nullptr), 4);
+}
+
+TEST_F(ZoomFitTest, KeepsTheZoomTheUserChose) {
+  // A design far too large for 100 %: every zoom but 100 % is kept as it is.
+  AddWalk(1, 1200, 100, 9000, 6000);
+  const int16_t zooms[][2] = {{2, 1}, {1, 1}, {1, 2}, {1, 4}, {8, 1}, {16, 1}, {32, 1}};
+  for (const auto& z : zooms) {
+    gView.zoomDivisor = z[0];
+    gView.zoomMultiplier = z[1];
+    EXPECT_EQ(ChooseZoomToFit(nullptr), z[0]) << z[0] << "/" << z[1];
+    EXPECT_EQ(gView.zoomMultiplier, z[1]);
+  }
+  gView.zoomDivisor = 4;
+  gView.zoomMultiplier = 1;
+  EXPECT_EQ(ChooseZoomToFit(nullptr), 8);
 }
 
 TEST_F(ZoomFitTest, RecentresTheStartJumpOfEveryLayerAndRestoresTheCurrentList) {

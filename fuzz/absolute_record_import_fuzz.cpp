@@ -1,0 +1,12 @@
+// Fuzz target: an absolute-record (PCS) file through its reader and the conversion into objects.
+#include "fuzz/stitch_file_fuzz_common.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  StartFuzzedCore();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  FuzzStitchFile(data, size, IMP_PCS);
+  return 0;
+}
