@@ -15,8 +15,6 @@
 #include "tools/tool_loop.h"
 #include "tools/tools_globals.h"
 
-uint32_t gLastClickPoint = 0;
-
 namespace {
 
 constexpr int kRectangleMoves = 10;  // more mouse moves than this make a rectangle
@@ -214,16 +212,4 @@ void PickAndDragObject(HWND window, LPARAM lParam) {
   }
   ReleaseDC(window, s.dc);
   if (s.quit) PostQuitMessage(s.quitCode);
-}
-
-void SelectAtLastClickPoint(HWND window) {
-  gSelectionLast = 0;
-  SelectNextObjectAtPoint(gLastClickPoint);
-  InvalidateRect(window, nullptr, TRUE);
-  if (gSelectionFirst >= 1) {
-    UpdateMenuState(MENU_SELECTION_BY_POINT);
-  } else {
-    gSelectionFirst = 0;
-    UpdateMenuState(MENU_NO_SELECTION);
-  }
 }

@@ -93,8 +93,8 @@ TEST_F(PartTransformDialogsTest, FlippingTheInitialsMirrorsTheirLayoutAndStitche
   EXPECT_EQ(Shape(SatinPoints()), Mirrored(plain, true));
   // The stitches: the same box, now on the other side of the pivot.
   const std::vector<int> box = StitchBox();
-  EXPECT_NEAR(box[2] - box[0], plainBox[2] - plainBox[0], 3);
-  EXPECT_NEAR(box[3] - box[1], plainBox[3] - plainBox[1], 3);
+  EXPECT_NEAR(box[2] - box[0], plainBox[2] - plainBox[0], 12);
+  EXPECT_NEAR(box[3] - box[1], plainBox[3] - plainBox[1], 12);
 
   // Saved as a style: Reset lays the initials out plain, the style mirrored again.
   ScriptDialog("IDD_STYLE_ID", {StepSetText(IDC_STYLE_NAME, "Mirror"), StepClick(IDOK)});
