@@ -26,6 +26,7 @@
 #include "shell/colour_dialogs.h"
 #include "shell/design_commands.h"
 #include "shell/design_view.h"
+#include "shell/editing_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/printing.h"
@@ -280,6 +281,7 @@ bool SelectionGuardHolds(bool upperBound) {
 
 void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
   if (id < COMMAND_ID_FIRST || id > COMMAND_ID_LAST) return;
+  if (HandleEditingCommand(id, hwnd, instance)) return;
   switch (id) {
     case CMD_NEW_DESIGN:
     case CMD_NEW_DESIGN_2: StartNewDesign(hwnd); break;
@@ -435,13 +437,8 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     // Commands whose operations come with the editing and area tools, the parameter dialogs,
     // glyph editing, the object-list dialogs and the recogniser: their menu items stay greyed
     // (see the command table) until each case calls its operation.
-    case CMD_EDIT_STITCHES:
-    case CMD_SPLIT_OBJECT:
-    case CMD_DELETE_POINTS:
-    case CMD_MIRROR_VERTICAL:
     case CMD_FILL_TOOL:
     case CMD_COMPLEX_FILL_TOOL:
-    case CMD_MIRROR_LETTERING:
     case CMD_CIRCLE_TOOL:
     case CMD_LACE_TOOL:
     case CMD_HOLE_TOOL:
@@ -453,11 +450,6 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SCALE_DESIGN:
     case CMD_FILL_PATTERNS:
     case CMD_DUPLICATE_RANGE:
-    case CMD_CHANGE_STITCH_TYPE:
-    case CMD_SELECT_BY_NUMBERS:
-    case CMD_COLOUR_SEQUENCE_INFO:
-    case CMD_COPY_OBJECTS:
-    case CMD_PASTE_OBJECTS:
     case CMD_EDIT_GLYPH:
     case CMD_STORE_GLYPH:
     case CMD_ALIGN_GLYPH_CONNECTIONS:
@@ -465,7 +457,6 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_ALPHABET_SKELETON:
     case CMD_RECOGNISE_STITCHES:
     case CMD_LACE_LIBRARY:
-    case TOOL_BLOCK_ROTATE_COMMAND:
     case CMD_AUTO_TRACE: break;
     default: break;
   }
