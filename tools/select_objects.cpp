@@ -1,4 +1,6 @@
 // Selection by a click on an object's outline and by a rectangle dragged in any layer.
+#include <cstdlib>
+
 #include "design/object_list.h"
 #include "lettering/lettering_slots.h"
 #include "platform/platform.h"
@@ -12,7 +14,8 @@
 
 namespace {
 
-constexpr int kClickMoves = 10;  // up to this many mouse moves the press is a click
+constexpr int kClickMoves = 10;  // up to this many mouse moves the press can be a click
+constexpr int kClickReach = 4;   // pixels the mouse may travel in a click
 
 // The first object of gDesign whose outline passes under the point; its number, or 0.
 int FirstObjectUnderOutline(uint32_t point) {
@@ -76,6 +79,7 @@ void SelectByRubberBand(HWND window, uint32_t point) {
   HPEN pen = CreatePen(PS_DOT, 1, RGB(0, 0, 0));
   HGDIOBJ old = SelectObject(dc, pen);
   int moves = 1;
+  bool banded = false;
   POINT last = anchor;
   bool quit = false;
   int quitCode = 0;
@@ -88,14 +92,16 @@ void SelectByRubberBand(HWND window, uint32_t point) {
     if (m.message == WM_LBUTTONUP) break;
     if (m.message == WM_MOUSEMOVE) {
       const POINT p{GET_X_LPARAM(m.lParam), GET_Y_LPARAM(m.lParam)};
+      // Moves arrive merged while the queue is busy, so a drag is told by its reach as well.
+      if (banded) DrawBand(dc, anchor, last);
       ++moves;
-      if (moves > kClickMoves + 1) DrawBand(dc, anchor, last);
-      if (moves > kClickMoves) DrawBand(dc, anchor, p);
+      banded = moves > kClickMoves || std::abs(p.x - anchor.x) > kClickReach || std::abs(p.y - anchor.y) > kClickReach;
+      if (banded) DrawBand(dc, anchor, p);
       last = p;
     }
     DefWindowProcA(window, m.message, m.wParam, m.lParam);
   }
-  if (moves > kClickMoves + 1) DrawBand(dc, anchor, last);
+  if (banded) DrawBand(dc, anchor, last);
   SelectObject(dc, old);
   DeleteObject(pen);
   ReleaseDC(window, dc);
@@ -103,7 +109,7 @@ void SelectByRubberBand(HWND window, uint32_t point) {
     PostQuitMessage(quitCode);
     return;
   }
-  const bool click = moves <= kClickMoves;
+  const bool click = !banded;
   uint8_t* current = gDesign;
   int found = 0;
   for (int layer = 1; layer <= 15 && found == 0; ++layer) {
