@@ -26,6 +26,7 @@
 #include "shell/colour_dialogs.h"
 #include "shell/design_commands.h"
 #include "shell/design_view.h"
+#include "shell/digitize_commands.h"
 #include "shell/editing_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
@@ -434,9 +435,6 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       gFileDone = 0;
       break;
 
-    // Commands whose operations come with the editing and area tools, the parameter dialogs,
-    // glyph editing, the object-list dialogs and the recogniser: their menu items stay greyed
-    // (see the command table) until each case calls its operation.
     case CMD_FILL_TOOL:
     case CMD_COMPLEX_FILL_TOOL:
     case CMD_CIRCLE_TOOL:
@@ -450,13 +448,26 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SCALE_DESIGN:
     case CMD_FILL_PATTERNS:
     case CMD_DUPLICATE_RANGE:
+    case CMD_ALPHABET_SKELETON:
+    case CMD_LACE_LIBRARY:
+    case CMD_WALK_PARAMS:
+    case CMD_BEAN_PARAMS:
+    case CMD_JUMP_PARAMS:
+    case CMD_LACE_PARAMS:
+    case CMD_LIQUID_PARAMS:
+    case CMD_COLUMN_PARAMS:
+    case CMD_RADIAL_PARAMS:
+    case CMD_SATIN_PARAMS:
+    case CMD_SELECT_IN_ANY_LAYER:
+    case CMD_SELECT_OUTLINE_AT_POINT: HandleDigitizingCommand(id, hwnd, instance); break;
+
+    // Commands whose operations come with glyph editing, the recogniser and tracing: their
+    // menu items stay greyed (see the command table) until each case calls its operation.
     case CMD_EDIT_GLYPH:
     case CMD_STORE_GLYPH:
     case CMD_ALIGN_GLYPH_CONNECTIONS:
     case CMD_INSERT_AFTER:
-    case CMD_ALPHABET_SKELETON:
     case CMD_RECOGNISE_STITCHES:
-    case CMD_LACE_LIBRARY:
     case CMD_AUTO_TRACE: break;
     default: break;
   }
