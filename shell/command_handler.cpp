@@ -1,5 +1,6 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
+#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -469,15 +470,18 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_COLOUR_SEQUENCE_INFO:
     case CMD_COPY_OBJECTS:
     case CMD_PASTE_OBJECTS:
-    case CMD_EDIT_GLYPH:
-    case CMD_STORE_GLYPH:
-    case CMD_ALIGN_GLYPH_CONNECTIONS:
-    case CMD_INSERT_AFTER:
     case CMD_ALPHABET_SKELETON:
-    case CMD_RECOGNISE_STITCHES:
     case CMD_LACE_LIBRARY:
-    case TOOL_BLOCK_ROTATE_COMMAND:
-    case CMD_AUTO_TRACE: break;
+    case TOOL_BLOCK_ROTATE_COMMAND: break;
+
+    // Picture tracing, the stitch recogniser, glyph editing and insertion after an object.
+    case CMD_OPEN_TRACE_PICTURE: OpenTracePictureCommand(hwnd); break;
+    case CMD_AUTO_TRACE: TracePictureCommand(hwnd, instance); break;
+    case CMD_RECOGNISE_STITCHES: ConvertStitchesToObjectsCommand(hwnd, instance); break;
+    case CMD_EDIT_GLYPH: EditGlyphCommand(hwnd, instance); break;
+    case CMD_STORE_GLYPH: StoreGlyphCommand(hwnd); break;
+    case CMD_ALIGN_GLYPH_CONNECTIONS: AlignGlyphConnectionsCommand(hwnd); break;
+    case CMD_INSERT_AFTER: InsertAfterCommand(hwnd, instance); break;
     default: break;
   }
 }

@@ -96,6 +96,7 @@ enum CommandId : int {
   CMD_RECOGNISE_STITCHES = 40112,
   CMD_LACE_LIBRARY = 40113,
   CMD_OPEN_DESIGN = 40114,             // open a saved design file
+  CMD_OPEN_TRACE_PICTURE = 40125,      // open a picture (BMP, PNG, JPEG) for tracing
   TOOL_BLOCK_ROTATE_COMMAND = 40131,
   CMD_SAVE_DESIGN = 40134,
   CMD_TOGGLE_LONG_STITCH = 40138,
