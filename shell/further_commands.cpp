@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "design/core_state.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "design/stitch_recogniser.h"
@@ -65,7 +66,11 @@ void SaveGlyphSource(HWND hwnd) {
 }
 
 void StoreGlyphCommand(HWND hwnd) {
-  if (StoreGlyphIntoAlphabet()) SaveGlyphSource(hwnd);
+  if (StoreGlyphIntoAlphabet()) {
+    SaveGlyphSource(hwnd);
+    // The glyph lives in its source now: the layer starts again from its start jump.
+    CommitStartJump();
+  }
   InvalidateRect(hwnd, nullptr, TRUE);
 }
 
