@@ -689,8 +689,9 @@ int WriteFileOfKind(WindowHandle hwnd, const char* path, uint16_t kind) {
   if (IsDeviceFullError(error)) {
     ShowDeviceFullAlert(hwnd, error);
   } else {
-    char text[PATH_CAPACITY + 96];
-    std::snprintf(text, sizeof text, "%s >>>  could not be created (error %d)", path, error);
+    char text[PATH_CAPACITY + 192];
+    std::snprintf(text, sizeof text, "%s >>>  could not be created (error %d: %s)", path, error,
+                  SystemErrorText(error).c_str());
     ShowMessageBox(hwnd, text, "File Error", MSGBOX_OK);
   }
   return 0;

@@ -34,7 +34,7 @@ constexpr double LETTER_JOIN_OVERLAP = 14.0;
 // No satin stitch longer than 7 mm at the largest letter size of 3 inches: wider columns
 // are split (design units at the base size of 4 inches, with room for the zigzag's slant).
 constexpr double LETTER_LARGEST_SIZE = 300.0;
-constexpr double LETTER_SPLIT_WIDTH = 58.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
+constexpr double LETTER_SPLIT_WIDTH = 55.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
 
 static double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   double dx = b.x - a.x, dy = b.y - a.y;
@@ -105,7 +105,7 @@ static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double
     for (size_t i = 0; i < s.size(); ++i) {
       if (i > 0) {
         Vec2 a = s[i - 1], b = s[i];
-        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5));
+        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 1.5));
         for (int j = 1; j < pieces; ++j) {
           fine.push_back(Vec2{a.x + (b.x - a.x) * j / pieces, a.y + (b.y - a.y) * j / pieces});
           fineWidths.push_back(ls.widths[i - 1] + (ls.widths[i] - ls.widths[i - 1]) * j / pieces);
@@ -118,7 +118,7 @@ static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double
     const double centre = (left + right) / 2.0;
     for (Vec2& p : fine) {
       double t = std::clamp((p.y - middle) / halfHeight, -1.0, 1.0);
-      double keep = 0.7 + 0.3 * std::sqrt(1.0 - t * t);
+      double keep = 0.7 + 0.3 * (1.0 - t * t);
       if (set == SET_LEFT && p.x < centre) p.x = centre - (centre - p.x) * keep;
       if (set == SET_RIGHT && p.x > centre) p.x = centre + (p.x - centre) * keep;
     }
@@ -273,9 +273,13 @@ static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan,
   }
   LetterColumnPlan columnPlan{{0.0, (FONT_CAP_LINE - FONT_BASELINE) * scale, (FONT_X_HEIGHT - FONT_BASELINE) * scale,
                                (FONT_DESCENDER - FONT_BASELINE) * scale},
-                              LETTER_JOIN_OVERLAP, LETTER_SPLIT_WIDTH, 2};
+                              {-1, 1, 1, -1},
+                              LETTER_JOIN_OVERLAP,
+                              LETTER_SPLIT_WIDTH,
+                              2};
   std::vector<LetterColumn> columns = BuildLetterColumns(strokes, columnPlan);
-  PenShape joinPen{pen.width * scale, pen.nibDegrees, pen.thinRatio};
+  // Joins are hairlines of the pen, never wider than a satin stitch may be long.
+  PenShape joinPen{std::min(pen.width * scale, LETTER_SPLIT_WIDTH), pen.nibDegrees, pen.thinRatio};
   // Script letters join; its other characters stand alone like block ones.
   bool letter = std::isalpha(sourceCode) != 0;
   GlyphStyle style = plan.style == GLYPH_JOINED && letter ? GLYPH_JOINED : GLYPH_BLOCK;

@@ -98,6 +98,7 @@ struct LetterColumn {
 
 struct LetterColumnPlan {
   std::vector<double> guideLines;  // y of the baseline, cap line, x-height ...: ends on them are cut along them
+  std::vector<int> insideSides;    // for each guide line the sign of y - line on the letter's side
   double overlap;                  // how far a column reaches into the one it joins
   double splitWidth;               // wider columns are split into side-by-side columns
   int smoothing;                   // corner-cutting rounds for curves
@@ -106,8 +107,9 @@ struct LetterColumnPlan {
 // The columns of a letter. Strokes are cut at sharp turns; closed loops go first, then
 // the longer strokes: each later stroke keeps only what lies outside the columns already
 // placed, and stops `overlap` inside the edge of each one it meets (where it crosses one,
-// it is cut in two). Ends on a guide line are cut along it; curves are smoothed; columns
-// wider than the split width become side-by-side columns.
+// it is cut in two). Ends on a guide line are cut along it, and strokes that run along one
+// (bars, round tops and bottoms) are moved inside it by half their width; curves are smoothed;
+// columns wider than the split width become side-by-side columns.
 std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& strokes, const LetterColumnPlan& plan);
 // True when point p lies inside one of the quadrilaterals between the column's rungs.
 bool ColumnCovers(const SatinColumn& c, Vec2 p);

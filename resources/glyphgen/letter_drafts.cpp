@@ -131,7 +131,12 @@ GlyphDraft DraftLetter(const std::vector<LetterColumn>& columns, GlyphStyle styl
       draft.connectorType = OBJ_WALK;
       Vec2 exit{double(advance), -double(ConnectionPointOffset(best, baseSize))};
       if (Distance(tail, exit) > joinPen.width * joinPen.thinRatio) {
-        SatinColumn join = PenColumn(tail, exit, joinPen);
+        // On the baseline or the cap line the column stops half its width inside the line.
+        Vec2 reach = exit;
+        double half = PenWidths(Stroke{tail, exit}, joinPen).back() / 2.0;
+        if (best == 1) reach.y -= half;
+        if (best == 5) reach.y += half;
+        SatinColumn join = PenColumn(tail, reach, joinPen);
         if (join.size() >= 2) {
           join.front() = draft.columns.back().back();  // starts where the tail ends
           if (RungPairIsSimple(join[0], join[1])) draft.columns.push_back(join);

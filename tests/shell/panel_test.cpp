@@ -139,7 +139,7 @@ TEST_F(MainPanelTest, ClassesStylesTextsAndFonts) {
       {CTL_LETTER_SIZE_EDIT, "EDIT", WS_BORDER | ES_MULTILINE | ES_WANTRETURN, nullptr, 14, 500},
       {CTL_BOLDNESS_EDIT, "EDIT", WS_BORDER | ES_MULTILINE, "100", 14, 500},
       {CTL_KERNING_EDIT, "EDIT", WS_BORDER, "0", 14, 500},
-      {CTL_MOTIF_SIZE_EDIT, "EDIT", WS_BORDER, "", 14, 500},
+      {CTL_MOTIF_SIZE_EDIT, "EDIT", WS_BORDER, nullptr, 14, 500},  // the shown pack's size
       {CTL_KERNING_EDIT + 1, "STATIC", 0, "Kerning", 12, 500},
       {CTL_DENSITY_PERCENT_EDIT + 1, "STATIC", 0, "Dens Pct", 12, 500},
       {CTL_LETTER2_EDIT, "EDIT", WS_BORDER | WS_GROUP | WS_TABSTOP, "", 0, 0},
