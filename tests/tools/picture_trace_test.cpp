@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "design/bytes.h"
 #include "design/object_list.h"
 #include "design/regenerate.h"
@@ -68,6 +70,40 @@ std::vector<uint32_t> RecordsOfType(uint16_t type) {
   for (uint32_t rec = 0; rec != LIST_END; rec = ListNext(gDesign, gDesignSize, rec))
     if (RecType(gDesign, rec) == type) found.push_back(rec);
   return found;
+}
+
+// A PNG file of 8-bit RGB pixels, rows top-down, each pixel from `colour` (row, column).
+Bytes PngFile(int width, int height, uint32_t (*colour)(int row, int column)) {
+  auto chunk = [](Bytes& out, const char* type, const Bytes& data) {
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<uint8_t>(data.size() >> (8 * i)));
+    Bytes body(type, type + 4);
+    body.insert(body.end(), data.begin(), data.end());
+    out.insert(out.end(), body.begin(), body.end());
+    const uLong crc = crc32(0, body.data(), static_cast<uInt>(body.size()));
+    for (int i = 3; i >= 0; --i) out.push_back(static_cast<uint8_t>(crc >> (8 * i)));
+  };
+  Bytes raw;
+  for (int row = 0; row < height; ++row) {
+    raw.push_back(0);  // no filter
+    for (int column = 0; column < width; ++column) {
+      const uint32_t c = colour(row, column);
+      raw.insert(raw.end(), {static_cast<uint8_t>(c >> 16), static_cast<uint8_t>(c >> 8), static_cast<uint8_t>(c)});
+    }
+  }
+  uLongf size = compressBound(static_cast<uLong>(raw.size()));
+  Bytes packed(size);
+  compress(packed.data(), &size, raw.data(), static_cast<uLong>(raw.size()));
+  packed.resize(size);
+  Bytes png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  Bytes header(13, 0);
+  PutU32(header.data(), 0, 0);
+  header[0] = 0, header[1] = 0, header[2] = static_cast<uint8_t>(width >> 8), header[3] = static_cast<uint8_t>(width);
+  header[6] = static_cast<uint8_t>(height >> 8), header[7] = static_cast<uint8_t>(height);
+  header[8] = 8, header[9] = 2;  // 8 bits, RGB
+  chunk(png, "IHDR", header);
+  chunk(png, "IDAT", packed);
+  chunk(png, "IEND", {});
+  return png;
 }
 
 }  // namespace
@@ -215,4 +251,27 @@ TEST_F(PictureTraceTest, DamagedPictureFilesAreRefusedAndTheOldOneKept) {
   const char* reason = nullptr;
   ASSERT_TRUE(ReadTracePictureInfo(gTraceSourcePicture, gTraceSourceSize, gTraceSourcePixelOffset, &info, &reason));
   EXPECT_EQ(info.ppmX, DEFAULT_PIXELS_PER_METRE);
+}
+
+TEST_F(PictureTraceTest, PngPictureIsReducedToAPaletteAndTraced) {
+  // White with a red square of 14 x 14 pixels and a blue one of 16 x 16 (large enough at 96 per
+  // inch, the reader's resolution for a PNG that names none).
+  const Bytes png = PngFile(48, 48, [](int row, int column) -> uint32_t {
+    if (row >= 10 && row < 24 && column >= 6 && column < 20) return 0xFF0000;
+    if (row >= 28 && row < 44 && column >= 24 && column < 40) return 0x0000FF;
+    return 0xFFFFFF;
+  });
+  const std::string path = WritePicture(png, "picture.png");
+  ASSERT_EQ(LoadPictureForTracing(nullptr, path.c_str(), static_cast<uint32_t>(png.size())), 1);
+  TracePictureInfo info;
+  const char* reason = nullptr;
+  ASSERT_TRUE(ReadTracePictureInfo(gTraceSourcePicture, gTraceSourceSize, gTraceSourcePixelOffset, &info, &reason));
+  EXPECT_EQ(info.bitCount, 8);
+  EXPECT_EQ(info.width, 48);
+  EXPECT_EQ(info.height, 48);
+  AutoTraceCommand(window_, nullptr);
+  const std::vector<uint32_t> fills = RecordsOfType(OBJ_COMPLEX_FILL);
+  ASSERT_EQ(fills.size(), 2u);
+  EXPECT_EQ(RecUWord(gDesign, fills[1], REC_COLOUR_CHANGE), 1);
+  EXPECT_TRUE(messages.empty());
 }
