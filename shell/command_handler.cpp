@@ -1,5 +1,6 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
+#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -461,14 +462,15 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SELECT_IN_ANY_LAYER:
     case CMD_SELECT_OUTLINE_AT_POINT: HandleDigitizingCommand(id, hwnd, instance); break;
 
-    // Commands whose operations come with glyph editing, the recogniser and tracing: their
-    // menu items stay greyed (see the command table) until each case calls its operation.
-    case CMD_EDIT_GLYPH:
-    case CMD_STORE_GLYPH:
-    case CMD_ALIGN_GLYPH_CONNECTIONS:
-    case CMD_INSERT_AFTER:
-    case CMD_RECOGNISE_STITCHES:
-    case CMD_AUTO_TRACE: break;
+
+    // Picture tracing, the stitch recogniser, glyph editing and insertion after an object.
+    case CMD_OPEN_TRACE_PICTURE: OpenTracePictureCommand(hwnd); break;
+    case CMD_AUTO_TRACE: TracePictureCommand(hwnd, instance); break;
+    case CMD_RECOGNISE_STITCHES: ConvertStitchesToObjectsCommand(hwnd, instance); break;
+    case CMD_EDIT_GLYPH: EditGlyphCommand(hwnd, instance); break;
+    case CMD_STORE_GLYPH: StoreGlyphCommand(hwnd); break;
+    case CMD_ALIGN_GLYPH_CONNECTIONS: AlignGlyphConnectionsCommand(hwnd); break;
+    case CMD_INSERT_AFTER: InsertAfterCommand(hwnd, instance); break;
     default: break;
   }
 }
