@@ -34,7 +34,7 @@ constexpr double LETTER_JOIN_OVERLAP = 14.0;
 // No satin stitch longer than 7 mm at the largest letter size of 3 inches: wider columns
 // are split (design units at the base size of 4 inches, with room for the zigzag's slant).
 constexpr double LETTER_LARGEST_SIZE = 300.0;
-constexpr double LETTER_SPLIT_WIDTH = 58.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
+constexpr double LETTER_SPLIT_WIDTH = 55.0 * ALPHABET_BASE_SIZE / LETTER_LARGEST_SIZE;
 
 static double DistanceToSegment(Vec2 p, Vec2 a, Vec2 b) {
   double dx = b.x - a.x, dy = b.y - a.y;
@@ -105,7 +105,7 @@ static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double
     for (size_t i = 0; i < s.size(); ++i) {
       if (i > 0) {
         Vec2 a = s[i - 1], b = s[i];
-        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 0.5));
+        int pieces = static_cast<int>(std::ceil(std::hypot(b.x - a.x, b.y - a.y) / 1.5));
         for (int j = 1; j < pieces; ++j) {
           fine.push_back(Vec2{a.x + (b.x - a.x) * j / pieces, a.y + (b.y - a.y) * j / pieces});
           fineWidths.push_back(ls.widths[i - 1] + (ls.widths[i] - ls.widths[i - 1]) * j / pieces);
@@ -118,7 +118,7 @@ static void RoundOneSide(std::vector<LetterStroke>* strokes, double left, double
     const double centre = (left + right) / 2.0;
     for (Vec2& p : fine) {
       double t = std::clamp((p.y - middle) / halfHeight, -1.0, 1.0);
-      double keep = 0.7 + 0.3 * std::sqrt(1.0 - t * t);
+      double keep = 0.7 + 0.3 * (1.0 - t * t);
       if (set == SET_LEFT && p.x < centre) p.x = centre - (centre - p.x) * keep;
       if (set == SET_RIGHT && p.x > centre) p.x = centre + (p.x - centre) * keep;
     }
@@ -207,7 +207,7 @@ static double StrokeLength(const Stroke& s) {
 }
 
 // Stroke fonts thicken a stroke by drawing a second one alongside it. A stroke that runs
-// within `reach` of a longer one for most of its length is such a shadow and is dropped:
+// within `reach` of a longer one for four fifths of its length is such a shadow and is dropped:
 // the pen gives the stroke its width.
 static void DropShadowStrokes(std::vector<Stroke>* strokes, double reach) {
   std::vector<size_t> order(strokes->size());
@@ -232,7 +232,7 @@ static void DropShadowStrokes(std::vector<Stroke>* strokes, double reach) {
         if (close) ++near;
       }
     }
-    if (samples > 0 && near >= 0.6 * samples) keep[order[n]] = false;
+    if (samples > 0 && near >= 0.8 * samples) keep[order[n]] = false;
   }
   std::vector<Stroke> kept;
   for (size_t i = 0; i < strokes->size(); ++i)
@@ -257,7 +257,7 @@ static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan,
   advance += static_cast<int>(std::lround(pen.width * scale));
   const double left = g.left - pen.width / 2.0;
   std::vector<Stroke> plain = g.strokes;
-  DropShadowStrokes(&plain, 0.6 * pen.width);
+  DropShadowStrokes(&plain, 0.5 * pen.width);
   std::vector<double> barWidths(plain.size(), pen.width);
   MakeDotsIntoBars(&plain, &barWidths);
   std::vector<LetterStroke> strokes;
@@ -273,9 +273,13 @@ static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan,
   }
   LetterColumnPlan columnPlan{{0.0, (FONT_CAP_LINE - FONT_BASELINE) * scale, (FONT_X_HEIGHT - FONT_BASELINE) * scale,
                                (FONT_DESCENDER - FONT_BASELINE) * scale},
-                              LETTER_JOIN_OVERLAP, LETTER_SPLIT_WIDTH, 2};
+                              {-1, 1, 1, -1},
+                              LETTER_JOIN_OVERLAP,
+                              LETTER_SPLIT_WIDTH,
+                              2};
   std::vector<LetterColumn> columns = BuildLetterColumns(strokes, columnPlan);
-  PenShape joinPen{pen.width * scale, pen.nibDegrees, pen.thinRatio};
+  // Joins are hairlines of the pen, never wider than a satin stitch may be long.
+  PenShape joinPen{std::min(pen.width * scale, LETTER_SPLIT_WIDTH), pen.nibDegrees, pen.thinRatio};
   // Script letters join; its other characters stand alone like block ones.
   bool letter = std::isalpha(sourceCode) != 0;
   GlyphStyle style = plan.style == GLYPH_JOINED && letter ? GLYPH_JOINED : GLYPH_BLOCK;

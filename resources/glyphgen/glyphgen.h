@@ -98,6 +98,7 @@ struct LetterColumn {
 
 struct LetterColumnPlan {
   std::vector<double> guideLines;  // y of the baseline, cap line, x-height ...: ends on them are cut along them
+  std::vector<int> insideSides;    // for each guide line the sign of y - line on the letter's side
   double overlap;                  // how far a column reaches into the one it joins
   double splitWidth;               // wider columns are split into side-by-side columns
   int smoothing;                   // corner-cutting rounds for curves
@@ -106,8 +107,9 @@ struct LetterColumnPlan {
 // The columns of a letter. Strokes are cut at sharp turns; closed loops go first, then
 // the longer strokes: each later stroke keeps only what lies outside the columns already
 // placed, and stops `overlap` inside the edge of each one it meets (where it crosses one,
-// it is cut in two). Ends on a guide line are cut along it; curves are smoothed; columns
-// wider than the split width become side-by-side columns.
+// it is cut in two). Ends on a guide line are cut along it, and strokes that run along one
+// (bars, round tops and bottoms) are moved inside it by half their width; curves are smoothed;
+// columns wider than the split width become side-by-side columns.
 std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& strokes, const LetterColumnPlan& plan);
 // True when point p lies inside one of the quadrilaterals between the column's rungs.
 bool ColumnCovers(const SatinColumn& c, Vec2 p);
@@ -186,8 +188,8 @@ struct GlyphDraft {
   // When not empty: the travel record before each column (OBJ_WALK, OBJ_JUMP or
   // OBJ_JUMP_TRIM; the first entry is not used), in place of the walk reach.
   std::vector<uint16_t> travel;
-  // When not empty: for lead-in k (1..5) a joining column from connection point k towards
-  // the body, or an empty column for a plain jump.
+  // When not empty (a joined letter): for lead-in k (1..5) a joining column from connection
+  // point k towards the body, or an empty column for a trimmed jump into it.
   std::vector<SatinColumn> leadIns;
 };
 
@@ -215,7 +217,9 @@ GlyphDraft BlankGlyph(int advance);
 
 // Appends the six groups of one code: the body (columns with their travel and, last, the
 // connector to the exit point, every record carrying the exit point in param34), then
-// the lead-ins 1..5, each a jump from its connection point to the body's first point.
+// the lead-ins 1..5, each a jump from its connection point to the body's first point, or
+// for a joined letter a walk from the connection point and then its joining column or a
+// jump-trim into the body.
 // A blank's body is one jump of its advance along connection point 1. The first record
 // of the chain carries the base and minimum sizes.
 void AppendGlyphGroups(RecordChain* chain, int code, const GlyphDraft& draft, const GlyphSetWords& words);

@@ -73,6 +73,7 @@ struct Piece {
   bool closed;
   int order;
   double lineAt[2];  // the guide line each end is cut along; NAN for none
+  double rank;       // the length of the stroke before its ends were extended
 };
 
 static std::vector<double> ArcLengths(const Stroke& s) {
@@ -205,7 +206,7 @@ static std::vector<Piece> CutIntoPieces(const LetterStroke& ls, int order, const
     if (TurnDegrees(Unit(Sub(s[i], s[i - 1])), Unit(Sub(s[i + 1], s[i]))) > SATIN_SPLIT_TURN) cuts.push_back(i);
   if (closed && TurnDegrees(Unit(Sub(s[n - 1], s[n - 2])), Unit(Sub(s[1], s[0]))) <= SATIN_SPLIT_TURN &&
       cuts.empty()) {
-    Piece loop{s, w, ls.serif, true, order, {NAN, NAN}};
+    Piece loop{s, w, ls.serif, true, order, {NAN, NAN}, 0.0};
     loop.points.pop_back();
     loop.widths.pop_back();
     pieces.push_back(loop);
@@ -217,7 +218,8 @@ static std::vector<Piece> CutIntoPieces(const LetterStroke& ls, int order, const
   for (size_t k = 0; k + 1 < bounds.size(); ++k) {
     Piece p{Stroke(s.begin() + long(bounds[k]), s.begin() + long(bounds[k + 1]) + 1),
             std::vector<double>(w.begin() + long(bounds[k]), w.begin() + long(bounds[k + 1]) + 1), ls.serif, false,
-            order * 100 + int(k), {NAN, NAN}};
+            order * 100 + int(k), {NAN, NAN}, 0.0};
+    p.rank = ArcLengths(p.points).back();
     size_t m = p.points.size();
     p.lineAt[0] = LineAtEnd(p.points[0], Sub(p.points[1], p.points[0]), lines);
     p.lineAt[1] = LineAtEnd(p.points[m - 1], Sub(p.points[m - 2], p.points[m - 1]), lines);
@@ -255,16 +257,26 @@ static void BuildRails(const Piece& p, Stroke* left, Stroke* right) {
 
 // Walks a rail back from one end (end 0: the start) while it lies inside the placed columns
 // and returns the arc position where it leaves them, moved `overlap` back towards the end;
-// the end itself when it lies outside them.
-static double JoinCut(const Stroke& rail, const std::vector<double>& arc, int end,
-                      const std::vector<LetterColumn>& placed, double overlap) {
+// the end itself when it lies outside them. A rail point on the outline of a placed column
+// (a bar on the baseline meeting a stem cut along it) counts as inside when a point a little
+// towards the other rail is.
+static double JoinCut(const Stroke& rail, const std::vector<double>& arc, const Stroke& other,
+                      const std::vector<double>& otherArc, int end, const std::vector<LetterColumn>& placed,
+                      double overlap) {
   double total = arc.back();
+  auto inside = [&](double u) {
+    Vec2 p = PointAt(rail, arc, u);
+    if (AnyCovers(placed, p)) return true;
+    Vec2 q = PointAt(other, otherArc, total > 0 ? u / total * otherArc.back() : 0.0);
+    double d = Length(Sub(q, p));
+    return d > 6.0 && AnyCovers(placed, Add(p, Scale(Sub(q, p), 3.0 / d)));
+  };
   const double step = 1.5;
   double u = end ? total : 0.0;
-  if (!AnyCovers(placed, PointAt(rail, arc, u))) return u;
+  if (!inside(u)) return u;
   while (end ? u > total / 2 : u < total / 2) {
     double next = end ? u - step : u + step;
-    if (!AnyCovers(placed, PointAt(rail, arc, next))) break;
+    if (!inside(next)) break;
     u = next;
   }
   return end ? std::min(total, u + overlap) : std::max(0.0, u - overlap);
@@ -303,8 +315,8 @@ static SatinColumn CutColumn(const Piece& p, bool joined[2], const std::vector<L
   for (int r = 0; r < 2; ++r) {
     from[r] = 0.0;
     to[r] = arcs[r].back();
-    if (joined[0]) from[r] = JoinCut(rails[r], arcs[r], 0, placed, overlap);
-    if (joined[1]) to[r] = JoinCut(rails[r], arcs[r], 1, placed, overlap);
+    if (joined[0]) from[r] = JoinCut(rails[r], arcs[r], rails[1 - r], arcs[1 - r], 0, placed, overlap);
+    if (joined[1]) to[r] = JoinCut(rails[r], arcs[r], rails[1 - r], arcs[1 - r], 1, placed, overlap);
     size_t n = p.points.size();
     double reach = 4.0 * std::max(p.widths.front(), p.widths.back());
     if (!std::isnan(p.lineAt[0]))
@@ -360,8 +372,6 @@ static void SplitWideColumn(const LetterColumn& c, double limit, double overlap,
 
 // ---- The letter --------------------------------------------------------------------
 
-static double PieceLength(const Piece& p) { return ArcLengths(p.points).back(); }
-
 // The pieces of the placed columns cut out of an open piece: the runs of its centre line
 // outside them, each reaching into the columns it meets far enough for its rails to.
 static void PlaceOpenPiece(const Piece& p, const LetterColumnPlan& plan, std::vector<LetterColumn>* placed) {
@@ -397,7 +407,9 @@ static void PlaceOpenPiece(const Piece& p, const LetterColumnPlan& plan, std::ve
       double mid = after + 1 == samples ? total : (at(after) + at(k)) / 2;
       b = std::min(mid, at(k) + reach);
     }
-    if (at(k) - at(j) >= 0.4 * widest || (!joined[0] && !joined[1])) {
+    // A short stub left over at a stroke's end (a corner reaching past a cut end) is dropped.
+    double shortest = joined[0] && joined[1] ? 0.4 * widest : 0.9 * widest;
+    if (at(k) - at(j) >= shortest || (!joined[0] && !joined[1])) {
       Piece sub = SubPiece(p, a, b);
       SatinColumn c = CutColumn(sub, joined, *placed, plan.overlap);
       if (c.size() >= 2) made.push_back(LetterColumn{c, p.order});
@@ -407,18 +419,42 @@ static void PlaceOpenPiece(const Piece& p, const LetterColumnPlan& plan, std::ve
   for (LetterColumn& c : made) placed->push_back(c);
 }
 
+// Points where a piece runs along a guide line move inside it by half the width, fading
+// out over one and a half half-widths, so that bars and round tops and bottoms end on the line.
+static void MoveInsideGuideLines(Piece* p, const LetterColumnPlan& plan) {
+  if (p->serif || p->points.size() < 2) return;
+  const size_t n = p->points.size();
+  Stroke moved = p->points;
+  for (size_t i = 0; i < n; ++i) {
+    size_t a = p->closed ? (i + n - 1) % n : (i > 0 ? i - 1 : 0);
+    size_t b = p->closed ? (i + 1) % n : std::min(i + 1, n - 1);
+    Vec2 d = Unit(Sub(p->points[b], p->points[a]));
+    if (std::fabs(d.y) > 0.7) continue;
+    double half = p->widths[i] / 2.0;
+    for (size_t l = 0; l < plan.guideLines.size() && l < plan.insideSides.size(); ++l) {
+      double off = (p->points[i].y - plan.guideLines[l]) * plan.insideSides[l];
+      if (off < -3.0 || off > 1.5 * half) continue;
+      moved[i].y += plan.insideSides[l] * half * std::clamp(1.0 - off / (1.5 * half), 0.0, 1.0);
+      break;
+    }
+  }
+  p->points = moved;
+}
+
 std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& strokes, const LetterColumnPlan& plan) {
   std::vector<Piece> pieces;
   for (size_t i = 0; i < strokes.size(); ++i)
     for (Piece& p : CutIntoPieces(strokes[i], int(i), plan.guideLines)) {
+      MoveInsideGuideLines(&p, plan);
       SmoothPiece(&p, plan.smoothing);
       pieces.push_back(p);
     }
-  // Closed loops first, then the longer strokes, serifs last: later pieces stop at them.
+  // Closed loops first, then the longer strokes (as drawn, before their ends reach out),
+  // serifs last: later pieces stop at them.
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
     if (a.serif != b.serif) return b.serif;
     if (a.closed != b.closed) return a.closed;
-    return PieceLength(a) > PieceLength(b);
+    return a.rank > b.rank;
   });
   std::vector<LetterColumn> placed;
   for (const Piece& p : pieces) {

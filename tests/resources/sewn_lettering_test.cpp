@@ -1,5 +1,5 @@
-// Names laid out in the bundled alphabets and sewn: every long jump between letters and lines
-// ends in a trim.
+// Names and characters laid out in the bundled alphabets and sewn: every long jump between
+// letters and lines ends in a trim, and no stitch passes 7 mm at the largest letter size.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +9,7 @@
 #include "design/design_globals.h"
 #include "design/regenerate.h"
 #include "lettering/lettering_globals.h"
+#include "lettering/lettering_text.h"
 #include "tests/support/lettering_fixture.h"
 
 namespace {
@@ -94,4 +95,28 @@ TEST_F(SewnLetteringTest, NamesSewWithoutALongJumpThatIsNotTrimmed) {
       EXPECT_GT(f.trims, 0) << alphabet << " " << text;
       EXPECT_LE(f.longest, 70.0) << alphabet << " " << text;
     }
+}
+
+TEST_F(SewnLetteringTest, EveryCharacterAtTheLargestSizeSewsNoStitchOverSevenMillimetres) {
+  for (const char* alphabet : {"Serif Block", "Simple Sans", "Swash Script", "Triad Monogram"}) {
+    LoadBundled(alphabet);
+    bool monogram = gAlphabetClass == CLASS_MONOGRAM;
+    std::vector<std::string> texts;
+    for (char c = 'A'; monogram && c <= 'Z'; ++c) texts.push_back(std::string(3, c));  // all three sets
+    std::string line;
+    for (int code = 33; !monogram && code <= 126; ++code) {
+      if (code == '<' || code == '>' || code == '^') continue;
+      line += static_cast<char>(code);
+      if (line.size() == 12 || code == 126) texts.push_back(line), line.clear();
+    }
+    for (const std::string& text : texts) {
+      gLetterSize = 300;
+      gLetteringMode = monogram ? LETTERING_INITIALS : LETTERING_NAMES;
+      ScriptedUi::alerts.clear();
+      LayOutText(text.c_str());
+      EXPECT_TRUE(ScriptedUi::alerts.empty()) << alphabet << " " << text;
+      ASSERT_EQ(RegenerateStitchList(), GEN_OK) << alphabet << " " << text;
+      EXPECT_LE(MeasureStitchList().longest, 70.0) << alphabet << " " << text;
+    }
+  }
 }
