@@ -24,6 +24,7 @@
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
+#include "tools/new_design_cleanup.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool StartNewDesign(HWND hwnd) {
   struct tm now {};
   localtime_r(&t, &now);
   NameNewDesign(now);
-  DiscardRedoSnapshots();
+  CleanUpAfterNewDesign();
   return true;
 }
 

@@ -242,14 +242,15 @@ TEST_F(CommandHandlerTest, EachKeySendsTheIdOfItsMenuItem) {
   const ACCEL* table = nullptr;
   int count = 0;
   MainAccelerators(&table, &count);
-  ASSERT_EQ(count, 36);
+  ASSERT_EQ(count, 38);  // the 36 keys and the two of copying and pasting objects
   gProgramProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtr(gMainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc)));
   for (int k = 0; k < count; ++k) {
     const ACCEL& a = table[k];
     gCommands.clear();
     SetFocus(gMainWindow);
-    InjectKey(a.key, ((a.fVirt & FCONTROL) ? MK_CONTROL : 0u) | ((a.fVirt & FALT) ? HARNESS_ALT : 0u));
+    InjectKey(a.key, ((a.fVirt & FCONTROL) ? MK_CONTROL : 0u) | ((a.fVirt & FALT) ? HARNESS_ALT : 0u) |
+                         ((a.fVirt & FSHIFT) ? MK_SHIFT : 0u));
     PumpMainLoop();
     // The key's command is the id its item sends, with the accelerator's mark above it.
     ASSERT_EQ(gCommands.size(), 1u) << "key " << a.key;

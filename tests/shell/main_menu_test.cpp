@@ -26,11 +26,13 @@ std::string ItemText(UINT id) {
 
 bool Greyed(UINT id) { return (GetMenuState(GetMenu(gMainWindow), id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 
-// The key text an accelerator entry shows: "Ctrl+Alt+P", "Alt+[".
+// The key text an accelerator entry shows: "Ctrl+Alt+P", "Alt+[", "Shift+Ins".
 std::string KeyText(const ACCEL& a) {
   std::string text;
+  if (a.fVirt & FSHIFT) text += "Shift+";
   if (a.fVirt & FCONTROL) text += "Ctrl+";
   if (a.fVirt & FALT) text += "Alt+";
+  if (a.key == VK_INSERT) return text + "Ins";
   if (a.key == VK_OEM_MINUS) return text + "-";
   if (a.key == VK_OEM_4) return text + "[";
   return text + static_cast<char>(a.key);
@@ -56,7 +58,7 @@ TEST_F(MainMenuTest, EveryCommandOfTheTableIsAnItemWithTheKeyOfItsAccelerator) {
   const ACCEL* table = nullptr;
   int count = 0;
   MainAccelerators(&table, &count);
-  ASSERT_EQ(count, 36);
+  ASSERT_EQ(count, 38);  // the 36 keys and the two of copying and pasting objects
   for (int i = 0; i < gCommandTableCount; ++i) {
     const CommandEntry& e = gCommandTable[i];
     const char* tab = e.id > 0 ? std::strchr(e.label, '\t') : nullptr;
@@ -86,7 +88,7 @@ TEST_F(MainMenuTest, MenuStatesGreyAndRenameTheRealItems) {
   EXPECT_FALSE(Greyed(CMD_SELECT_ALL));
   UpdateMenuState(MENU_SELECTION);
   EXPECT_FALSE(Greyed(CMD_JOIN_FOLLOWING_SATIN));
-  EXPECT_TRUE(Greyed(CMD_EDIT_STITCHES));  // enabled by the state, but not built
+  EXPECT_FALSE(Greyed(CMD_EDIT_STITCHES));  // enabled by the state, and built
   UpdateMenuState(MENU_SLOW_SPEED);
   EXPECT_EQ(ItemText(CMD_TOGGLE_SLOW_SPEED), "Set Normal Speed\tCtrl+D");
   UpdateMenuState(MENU_STITCH_VIEW);
@@ -106,7 +108,12 @@ TEST_F(MainMenuTest, ChoosingAnItemRunsItsCommandAndAGreyedItemSendsNothing) {
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_TOGGLE_SLOW_SPEED));
   Pump();
   EXPECT_EQ(gLongStitchMode, 0);
-  EXPECT_FALSE(ChooseMenuItem(gMainWindow, CMD_FILL_TOOL));
+  // Any command whose operation is not built yet is greyed and sends nothing.
+  for (int i = 0; i < gCommandTableCount; ++i)
+    if (gCommandTable[i].id != 0 && !gCommandTable[i].built) {
+      EXPECT_FALSE(ChooseMenuItem(gMainWindow, gCommandTable[i].id)) << gCommandTable[i].label;
+      break;
+    }
   EXPECT_FALSE(ChooseMenuItemByLabel(gMainWindow, "No such item"));
   EXPECT_TRUE(HarnessFailures().empty());
 }
