@@ -106,7 +106,9 @@ bool ConfirmDiscardDesign(HWND hwnd) {
   if (answer != 1) return true;
   gFileDone = 0;
   SaveDesignFile(hwnd);
-  return gFileDone == 1;
+  if (gFileDone == 1) return true;
+  gDesignModified = 1.0f;  // nothing was written: the work is still unsaved
+  return false;
 }
 
 void OpenDesignFile(HWND hwnd) {

@@ -200,6 +200,7 @@ void PaintDesignWindow(HWND window) {
   gGridShown = 1;
   DrawDesignGrid(hdc);
 
+  BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;
   // Regeneration walks gSelectionFirst over every object: the user's selection is kept.
   const int16_t selection = gSelectionFirst;
@@ -216,6 +217,7 @@ void PaintDesignWindow(HWND window) {
     c = DrawStitchesShaded(hdc, layer, c);
   }
   gStitchView = -1;
+  EndBusyOperation();
   gSelectionFirst = selection;
   uint8_t* current = LayerBuffer(gCurrentLayer);
   SetCurrentDesign(current, current ? DESIGN_BUFFER_SIZE : 0);

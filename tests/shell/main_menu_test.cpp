@@ -69,6 +69,18 @@ TEST_F(MainMenuTest, EveryCommandOfTheTableIsAnItemWithTheKeyOfItsAccelerator) {
   }
 }
 
+TEST_F(MainMenuTest, EveryCommandIdOfTheHandlersTableIsInTheMenu) {
+  ASSERT_TRUE(Start(1008, 642));
+  const int ids[] = {40001, 40002, 40005, 40006, 40007, 40008, 40013, 40014, 40015, 40016, 40017, 40020, 40021,
+                     40022, 40023, 40024, 40025, 40026, 40027, 40028, 40030, 40031, 40034, 40035, 40036, 40037,
+                     40038, 40039, 40040, 40042, 40043, 40045, 40047, 40049, 40050, 40051, 40053, 40054, 40055,
+                     40056, 40057, 40058, 40059, 40060, 40061, 40062, 40063, 40064, 40065, 40066, 40067, 40068,
+                     40069, 40070, 40071, 40072, 40073, 40074, 40075, 40076, 40077, 40082, 40085, 40087, 40088,
+                     40089, 40090, 40131, 40134, 40138, 40139, 40142, 40143, 40145, 40149, 40150, 40159};
+  for (int id : ids)
+    EXPECT_NE(GetMenuState(GetMenu(gMainWindow), static_cast<UINT>(id), MF_BYCOMMAND), MENU_ITEM_MISSING) << id;
+}
+
 TEST_F(MainMenuTest, MenuStatesGreyAndRenameTheRealItems) {
   ASSERT_TRUE(Start(1008, 642));
   UpdateMenuState(MENU_NO_SELECTION);
