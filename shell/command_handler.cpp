@@ -1,5 +1,6 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
+#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "shell/colour_dialogs.h"
 #include "shell/design_commands.h"
 #include "shell/design_view.h"
+#include "shell/digitize_commands.h"
 #include "shell/editing_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
@@ -434,9 +436,6 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       gFileDone = 0;
       break;
 
-    // Commands whose operations come with the editing and area tools, the parameter dialogs,
-    // glyph editing, the object-list dialogs and the recogniser: their menu items stay greyed
-    // (see the command table) until each case calls its operation.
     case CMD_FILL_TOOL:
     case CMD_COMPLEX_FILL_TOOL:
     case CMD_CIRCLE_TOOL:
@@ -450,14 +449,28 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SCALE_DESIGN:
     case CMD_FILL_PATTERNS:
     case CMD_DUPLICATE_RANGE:
-    case CMD_EDIT_GLYPH:
-    case CMD_STORE_GLYPH:
-    case CMD_ALIGN_GLYPH_CONNECTIONS:
-    case CMD_INSERT_AFTER:
     case CMD_ALPHABET_SKELETON:
-    case CMD_RECOGNISE_STITCHES:
     case CMD_LACE_LIBRARY:
-    case CMD_AUTO_TRACE: break;
+    case CMD_WALK_PARAMS:
+    case CMD_BEAN_PARAMS:
+    case CMD_JUMP_PARAMS:
+    case CMD_LACE_PARAMS:
+    case CMD_LIQUID_PARAMS:
+    case CMD_COLUMN_PARAMS:
+    case CMD_RADIAL_PARAMS:
+    case CMD_SATIN_PARAMS:
+    case CMD_SELECT_IN_ANY_LAYER:
+    case CMD_SELECT_OUTLINE_AT_POINT: HandleDigitizingCommand(id, hwnd, instance); break;
+
+
+    // Picture tracing, the stitch recogniser, glyph editing and insertion after an object.
+    case CMD_OPEN_TRACE_PICTURE: OpenTracePictureCommand(hwnd); break;
+    case CMD_AUTO_TRACE: TracePictureCommand(hwnd, instance); break;
+    case CMD_RECOGNISE_STITCHES: ConvertStitchesToObjectsCommand(hwnd, instance); break;
+    case CMD_EDIT_GLYPH: EditGlyphCommand(hwnd, instance); break;
+    case CMD_STORE_GLYPH: StoreGlyphCommand(hwnd); break;
+    case CMD_ALIGN_GLYPH_CONNECTIONS: AlignGlyphConnectionsCommand(hwnd); break;
+    case CMD_INSERT_AFTER: InsertAfterCommand(hwnd, instance); break;
     default: break;
   }
 }

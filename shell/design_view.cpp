@@ -1,5 +1,6 @@
 // The design view: the full paint of every layer as shaded thread over the grid, the
 // magnifier, the XOR outline of a selection, the grid mover and the scroll handler.
+#include "shell/trace_picture_view.h"
 #include "shell/design_view.h"
 
 #include <cstdio>
@@ -199,6 +200,7 @@ void PaintDesignWindow(HWND window) {
   SetWindowOrgEx(hdc, gView.scrollX, gView.scrollY, nullptr);
   gGridShown = 1;
   DrawDesignGrid(hdc);
+  DrawTracePicture(hdc);
 
   BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;

@@ -26,8 +26,11 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/picture_decode.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sys.h"
+
+bool DecodePictureWithToolkit(const char* path, std::vector<uint8_t>* dib);  // picture_decode.cpp
 
 namespace {
 
@@ -313,6 +316,7 @@ void BkStart() {
   gWakeTimer = new QTimer;
   gWakeTimer->setSingleShot(true);
   SetCursorHook(BusyCursorHook);
+  SetPictureDecoderHook(DecodePictureWithToolkit);
 }
 
 void BkPump(bool wait) {

@@ -108,7 +108,12 @@ TEST_F(MainMenuTest, ChoosingAnItemRunsItsCommandAndAGreyedItemSendsNothing) {
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_TOGGLE_SLOW_SPEED));
   Pump();
   EXPECT_EQ(gLongStitchMode, 0);
-  EXPECT_FALSE(ChooseMenuItem(gMainWindow, CMD_FILL_TOOL));
+  // Any command whose operation is not built yet is greyed and sends nothing.
+  for (int i = 0; i < gCommandTableCount; ++i)
+    if (gCommandTable[i].id != 0 && !gCommandTable[i].built) {
+      EXPECT_FALSE(ChooseMenuItem(gMainWindow, gCommandTable[i].id)) << gCommandTable[i].label;
+      break;
+    }
   EXPECT_FALSE(ChooseMenuItemByLabel(gMainWindow, "No such item"));
   EXPECT_TRUE(HarnessFailures().empty());
 }
