@@ -90,9 +90,9 @@ TEST_F(ProgramFlowTest, EveryToolButtonShowsItsTipAndItsOwnPicture) {
   SupplyToolTipText(0, reinterpret_cast<LPARAM>(&circle));
   EXPECT_STREQ(circle.lpszText, " Generates a perfect circle of walks, column or fill");
   // Tools that are not built are greyed; the built ones are not.
-  EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(406)) & TBSTATE_ENABLED, 0);
+  EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(516)) & TBSTATE_ENABLED, 0);  // liquid fill
   EXPECT_NE(GetToolButtonState(gMainWindow, ToolButtonCommand(336)) & TBSTATE_ENABLED, 0);
-  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(406)));
+  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(516)));
 }
 
 TEST_F(ProgramFlowTest, DrawUndoRedoZoomPrintSaveStartAgainAndOpenTheSavedDesign) {
