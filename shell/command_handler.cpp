@@ -1,5 +1,6 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
+#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -27,6 +28,7 @@
 #include "shell/design_commands.h"
 #include "shell/design_view.h"
 #include "shell/digitize_commands.h"
+#include "shell/editing_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/printing.h"
@@ -281,6 +283,7 @@ bool SelectionGuardHolds(bool upperBound) {
 
 void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
   if (id < COMMAND_ID_FIRST || id > COMMAND_ID_LAST) return;
+  if (HandleEditingCommand(id, hwnd, instance)) return;
   switch (id) {
     case CMD_NEW_DESIGN:
     case CMD_NEW_DESIGN_2: StartNewDesign(hwnd); break;
@@ -459,26 +462,15 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SELECT_IN_ANY_LAYER:
     case CMD_SELECT_OUTLINE_AT_POINT: HandleDigitizingCommand(id, hwnd, instance); break;
 
-    // Commands whose operations come with the editing and area tools, the parameter dialogs,
-    // glyph editing, the object-list dialogs and the recogniser: their menu items stay greyed
-    // (see the command table) until each case calls its operation.
-    case CMD_EDIT_STITCHES:
-    case CMD_SPLIT_OBJECT:
-    case CMD_DELETE_POINTS:
-    case CMD_MIRROR_VERTICAL:
-    case CMD_MIRROR_LETTERING:
-    case CMD_CHANGE_STITCH_TYPE:
-    case CMD_SELECT_BY_NUMBERS:
-    case CMD_COLOUR_SEQUENCE_INFO:
-    case CMD_COPY_OBJECTS:
-    case CMD_PASTE_OBJECTS:
-    case CMD_EDIT_GLYPH:
-    case CMD_STORE_GLYPH:
-    case CMD_ALIGN_GLYPH_CONNECTIONS:
-    case CMD_INSERT_AFTER:
-    case CMD_RECOGNISE_STITCHES:
-    case TOOL_BLOCK_ROTATE_COMMAND:
-    case CMD_AUTO_TRACE: break;
+
+    // Picture tracing, the stitch recogniser, glyph editing and insertion after an object.
+    case CMD_OPEN_TRACE_PICTURE: OpenTracePictureCommand(hwnd); break;
+    case CMD_AUTO_TRACE: TracePictureCommand(hwnd, instance); break;
+    case CMD_RECOGNISE_STITCHES: ConvertStitchesToObjectsCommand(hwnd, instance); break;
+    case CMD_EDIT_GLYPH: EditGlyphCommand(hwnd, instance); break;
+    case CMD_STORE_GLYPH: StoreGlyphCommand(hwnd); break;
+    case CMD_ALIGN_GLYPH_CONNECTIONS: AlignGlyphConnectionsCommand(hwnd); break;
+    case CMD_INSERT_AFTER: InsertAfterCommand(hwnd, instance); break;
     default: break;
   }
 }

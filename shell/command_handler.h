@@ -107,6 +107,7 @@ enum CommandId : int {
   CMD_SATIN_PARAMS = 40122,
   CMD_SELECT_IN_ANY_LAYER = 40123,     // the next press in the view selects by click or rectangle
   CMD_SELECT_OUTLINE_AT_POINT = 40124, // the object whose outline passes under the last click
+  CMD_OPEN_TRACE_PICTURE = 40125,      // open a picture (BMP, PNG, JPEG) for tracing
   TOOL_BLOCK_ROTATE_COMMAND = 40131,
   CMD_SAVE_DESIGN = 40134,
   CMD_TOGGLE_LONG_STITCH = 40138,

@@ -1,5 +1,6 @@
 // The design view: the full paint of every layer as shaded thread over the grid, the
 // magnifier, the XOR outline of a selection, the grid mover and the scroll handler.
+#include "shell/trace_picture_view.h"
 #include "shell/design_view.h"
 
 #include <cstdio>
@@ -199,7 +200,9 @@ void PaintDesignWindow(HWND window) {
   SetWindowOrgEx(hdc, gView.scrollX, gView.scrollY, nullptr);
   gGridShown = 1;
   DrawDesignGrid(hdc);
+  DrawTracePicture(hdc);
 
+  BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;
   // Regeneration walks gSelectionFirst over every object: the user's selection is kept.
   const int16_t selection = gSelectionFirst;
@@ -216,6 +219,7 @@ void PaintDesignWindow(HWND window) {
     c = DrawStitchesShaded(hdc, layer, c);
   }
   gStitchView = -1;
+  EndBusyOperation();
   gSelectionFirst = selection;
   uint8_t* current = LayerBuffer(gCurrentLayer);
   SetCurrentDesign(current, current ? DESIGN_BUFFER_SIZE : 0);
