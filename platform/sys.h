@@ -23,8 +23,14 @@ int NextRandom();
 // Wait cursor on or off while a long operation runs; no effect without a window system.
 enum CursorShape { CURSOR_ARROW = 0, CURSOR_WAIT = 1 };
 void ShowBusyCursor(CursorShape shape);
-// The window back end installs the function that really changes the cursor.
-void SetCursorHook(void (*hook)(CursorShape shape));
+// The window back end installs the function that really changes the cursor; returns the hook
+// it replaces.
+using CursorHook = void (*)(CursorShape shape);
+CursorHook SetCursorHook(CursorHook hook);
+// A long operation (a paint of large layers, an export, a print): the wait cursor shows from
+// the outermost Begin to its End, whatever shapes ShowBusyCursor is given in between.
+void BeginBusyOperation();
+void EndBusyOperation();
 CursorShape CurrentBusyCursor();
 
 // ---- Folders, files, login name and local time (headless) ----

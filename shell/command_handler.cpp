@@ -27,6 +27,8 @@
 #include "shell/colour_dialogs.h"
 #include "shell/design_commands.h"
 #include "shell/design_view.h"
+#include "shell/digitize_commands.h"
+#include "shell/editing_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/printing.h"
@@ -34,6 +36,7 @@
 #include "tools/column_tools.h"
 #include "tools/hit_tests.h"
 #include "tools/path_tools.h"
+#include "tools/pick_and_drag.h"
 #include "tools/ruler.h"
 #include "tools/tools_globals.h"
 
@@ -208,18 +211,6 @@ void SelectPrevious(HWND hwnd) {
   Invalidate(hwnd);
 }
 
-void SelectAtPoint(HWND hwnd) {
-  gSelectionLast = 0;
-  SelectNextObjectAtPoint(gLastClickPoint);
-  Invalidate(hwnd);
-  if (gSelectionFirst >= 1) {
-    UpdateMenuState(MENU_SELECTION_BY_POINT);
-  } else {
-    gSelectionFirst = 0;
-    UpdateMenuState(MENU_NO_SELECTION);
-  }
-}
-
 void SelectAll(HWND hwnd) {
   if (gInsertMode >= 1) {
     RaiseNumberedAlert(hwnd, ALERT_SELECT_ALL_IN_INSERT_MODE);
@@ -292,6 +283,7 @@ bool SelectionGuardHolds(bool upperBound) {
 
 void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
   if (id < COMMAND_ID_FIRST || id > COMMAND_ID_LAST) return;
+  if (HandleEditingCommand(id, hwnd, instance)) return;
   switch (id) {
     case CMD_NEW_DESIGN:
     case CMD_NEW_DESIGN_2: StartNewDesign(hwnd); break;
@@ -317,7 +309,7 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       break;
     case CMD_TOGGLE_INSERT: ToggleInsert(); break;
     case CMD_CLEAR_SELECTION: gSelectionFirst = gSelectionLast = 0; break;
-    case CMD_SELECT_AT_POINT: SelectAtPoint(hwnd); break;
+    case CMD_SELECT_AT_POINT: SelectAtLastClickPoint(hwnd); break;
     case CMD_JOIN_FOLLOWING_SATIN:
       Guarded(true, [&] {
         JoinWithFollowingSatin(hwnd);
@@ -444,16 +436,8 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       gFileDone = 0;
       break;
 
-    // Commands whose operations come with the editing and area tools, the parameter dialogs,
-    // glyph editing, the object-list dialogs and the recogniser: their menu items stay greyed
-    // (see the command table) until each case calls its operation.
-    case CMD_EDIT_STITCHES:
-    case CMD_SPLIT_OBJECT:
-    case CMD_DELETE_POINTS:
-    case CMD_MIRROR_VERTICAL:
     case CMD_FILL_TOOL:
     case CMD_COMPLEX_FILL_TOOL:
-    case CMD_MIRROR_LETTERING:
     case CMD_CIRCLE_TOOL:
     case CMD_LACE_TOOL:
     case CMD_HOLE_TOOL:
@@ -465,14 +449,19 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SCALE_DESIGN:
     case CMD_FILL_PATTERNS:
     case CMD_DUPLICATE_RANGE:
-    case CMD_CHANGE_STITCH_TYPE:
-    case CMD_SELECT_BY_NUMBERS:
-    case CMD_COLOUR_SEQUENCE_INFO:
-    case CMD_COPY_OBJECTS:
-    case CMD_PASTE_OBJECTS:
     case CMD_ALPHABET_SKELETON:
     case CMD_LACE_LIBRARY:
-    case TOOL_BLOCK_ROTATE_COMMAND: break;
+    case CMD_WALK_PARAMS:
+    case CMD_BEAN_PARAMS:
+    case CMD_JUMP_PARAMS:
+    case CMD_LACE_PARAMS:
+    case CMD_LIQUID_PARAMS:
+    case CMD_COLUMN_PARAMS:
+    case CMD_RADIAL_PARAMS:
+    case CMD_SATIN_PARAMS:
+    case CMD_SELECT_IN_ANY_LAYER:
+    case CMD_SELECT_OUTLINE_AT_POINT: HandleDigitizingCommand(id, hwnd, instance); break;
+
 
     // Picture tracing, the stitch recogniser, glyph editing and insertion after an object.
     case CMD_OPEN_TRACE_PICTURE: OpenTracePictureCommand(hwnd); break;

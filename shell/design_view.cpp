@@ -202,6 +202,7 @@ void PaintDesignWindow(HWND window) {
   DrawDesignGrid(hdc);
   DrawTracePicture(hdc);
 
+  BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;
   // Regeneration walks gSelectionFirst over every object: the user's selection is kept.
   const int16_t selection = gSelectionFirst;
@@ -218,6 +219,7 @@ void PaintDesignWindow(HWND window) {
     c = DrawStitchesShaded(hdc, layer, c);
   }
   gStitchView = -1;
+  EndBusyOperation();
   gSelectionFirst = selection;
   uint8_t* current = LayerBuffer(gCurrentLayer);
   SetCurrentDesign(current, current ? DESIGN_BUFFER_SIZE : 0);

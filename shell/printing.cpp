@@ -140,6 +140,7 @@ void PrintDesign(HWND hwnd, HINSTANCE) {
     return;
   }
   printed = StartPage(dc) > 0;
+  BeginBusyOperation();  // merging, regenerating and drawing the page
 
   const double s = 254.0 / dotsPerInch;
   SetCurrentDesign(layer, DESIGN_BUFFER_SIZE);
@@ -167,6 +168,7 @@ void PrintDesign(HWND hwnd, HINSTANCE) {
   SetCurrentDesign(layer, DESIGN_BUFFER_SIZE);
   printed = EndPage(dc) > 0 && printed;
   printed = EndDoc(dc) > 0 && printed;
+  EndBusyOperation();
   GlobalFree(gPrintDialog.hDevMode);
   GlobalFree(gPrintDialog.hDevNames);
   gPrintDialog.hDevMode = nullptr;

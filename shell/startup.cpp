@@ -216,6 +216,7 @@ bool StartProgram(HINSTANCE instance, int show) {
   std::snprintf(text, sizeof text, "%#1.2f", gLetterSize / 100.0);
   SendMessage(gLetterSizeEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   InvalidateRect(gMainWindow, nullptr, TRUE);
+  gDesignModified = 0;  // what start-up laid out is nobody's work yet: leaving asks nothing
   return true;
 }
 

@@ -73,6 +73,8 @@ const ToolButtonEntry* FindButtonCommand(int id) {
 
 bool ButtonEnabled(const ToolButtonEntry& e) {
   if (e.command == 0 || !CommandIsBuilt(e.command)) return false;
+  // The select tool (the click-and-drag mode) is there whether or not something is selected.
+  if (e.command == CMD_MOVE_PART) return true;
   const CommandState* state = FindCommandState(e.command);
   return state == nullptr || state->enabled != 0;
 }
@@ -122,7 +124,7 @@ void SyncToolButtonsOf(int commandId, bool enabled) {
   if (gMainWindow == nullptr) return;
   for (int i = 0; i < kToolButtonCount; ++i)
     if (kToolButtons[i].tool != 0 && kToolButtons[i].command == commandId)
-      EnableToolButton(gMainWindow, TOOL_BUTTON_COMMAND_BASE + i, enabled ? TRUE : FALSE);
+      EnableToolButton(gMainWindow, TOOL_BUTTON_COMMAND_BASE + i, enabled || commandId == CMD_MOVE_PART ? TRUE : FALSE);
 }
 
 void DeleteToolBarBitmaps() {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/win_types.h"
+#include "tools/tools_globals.h"  // gLastClickPoint
 
 // The range a press would drag: the focused letter's group after the first lettering block,
 // else the block of gSelectedPart. Sets gSelectionFirst and gSelectionLast (both 0 when there

@@ -207,7 +207,7 @@ static double StrokeLength(const Stroke& s) {
 }
 
 // Stroke fonts thicken a stroke by drawing a second one alongside it. A stroke that runs
-// within `reach` of a longer one for most of its length is such a shadow and is dropped:
+// within `reach` of a longer one for four fifths of its length is such a shadow and is dropped:
 // the pen gives the stroke its width.
 static void DropShadowStrokes(std::vector<Stroke>* strokes, double reach) {
   std::vector<size_t> order(strokes->size());
@@ -232,7 +232,7 @@ static void DropShadowStrokes(std::vector<Stroke>* strokes, double reach) {
         if (close) ++near;
       }
     }
-    if (samples > 0 && near >= 0.6 * samples) keep[order[n]] = false;
+    if (samples > 0 && near >= 0.8 * samples) keep[order[n]] = false;
   }
   std::vector<Stroke> kept;
   for (size_t i = 0; i < strokes->size(); ++i)
@@ -257,7 +257,7 @@ static GlyphDraft DraftFontGlyph(const StrokeGlyph& g, const AlphabetPlan& plan,
   advance += static_cast<int>(std::lround(pen.width * scale));
   const double left = g.left - pen.width / 2.0;
   std::vector<Stroke> plain = g.strokes;
-  DropShadowStrokes(&plain, 0.6 * pen.width);
+  DropShadowStrokes(&plain, 0.5 * pen.width);
   std::vector<double> barWidths(plain.size(), pen.width);
   MakeDotsIntoBars(&plain, &barWidths);
   std::vector<LetterStroke> strokes;

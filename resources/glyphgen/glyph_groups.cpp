@@ -175,6 +175,13 @@ void AppendGlyphGroups(RecordChain* chain, int code, const GlyphDraft& draft, co
       AppendGlyphRecord(chain, Words(OBJ_SATIN, bodyKey + k, 0), rails, set);
       continue;
     }
+    if (!draft.leadIns.empty() && !draft.columns.empty()) {
+      // A joined letter that cannot join from this point: the previous letter's walk stops
+      // here (the first record takes its place), then a trimmed jump into the body.
+      AppendGlyphRecord(chain, Words(OBJ_WALK, bodyKey + k, 0), {from, from}, set);
+      AppendGlyphRecord(chain, Words(OBJ_JUMP_TRIM, bodyKey + k, 0), {from, to}, set);
+      continue;
+    }
     AppendGlyphRecord(chain, Words(OBJ_JUMP, bodyKey + k, 0), {from, to}, set);
   }
 }

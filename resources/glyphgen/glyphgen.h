@@ -188,8 +188,8 @@ struct GlyphDraft {
   // When not empty: the travel record before each column (OBJ_WALK, OBJ_JUMP or
   // OBJ_JUMP_TRIM; the first entry is not used), in place of the walk reach.
   std::vector<uint16_t> travel;
-  // When not empty: for lead-in k (1..5) a joining column from connection point k towards
-  // the body, or an empty column for a plain jump.
+  // When not empty (a joined letter): for lead-in k (1..5) a joining column from connection
+  // point k towards the body, or an empty column for a trimmed jump into it.
   std::vector<SatinColumn> leadIns;
 };
 
@@ -217,7 +217,9 @@ GlyphDraft BlankGlyph(int advance);
 
 // Appends the six groups of one code: the body (columns with their travel and, last, the
 // connector to the exit point, every record carrying the exit point in param34), then
-// the lead-ins 1..5, each a jump from its connection point to the body's first point.
+// the lead-ins 1..5, each a jump from its connection point to the body's first point, or
+// for a joined letter a walk from the connection point and then its joining column or a
+// jump-trim into the body.
 // A blank's body is one jump of its advance along connection point 1. The first record
 // of the chain carries the base and minimum sizes.
 void AppendGlyphGroups(RecordChain* chain, int code, const GlyphDraft& draft, const GlyphSetWords& words);

@@ -73,6 +73,7 @@ struct Piece {
   bool closed;
   int order;
   double lineAt[2];  // the guide line each end is cut along; NAN for none
+  double rank;       // the length of the stroke before its ends were extended
 };
 
 static std::vector<double> ArcLengths(const Stroke& s) {
@@ -205,7 +206,7 @@ static std::vector<Piece> CutIntoPieces(const LetterStroke& ls, int order, const
     if (TurnDegrees(Unit(Sub(s[i], s[i - 1])), Unit(Sub(s[i + 1], s[i]))) > SATIN_SPLIT_TURN) cuts.push_back(i);
   if (closed && TurnDegrees(Unit(Sub(s[n - 1], s[n - 2])), Unit(Sub(s[1], s[0]))) <= SATIN_SPLIT_TURN &&
       cuts.empty()) {
-    Piece loop{s, w, ls.serif, true, order, {NAN, NAN}};
+    Piece loop{s, w, ls.serif, true, order, {NAN, NAN}, 0.0};
     loop.points.pop_back();
     loop.widths.pop_back();
     pieces.push_back(loop);
@@ -217,7 +218,8 @@ static std::vector<Piece> CutIntoPieces(const LetterStroke& ls, int order, const
   for (size_t k = 0; k + 1 < bounds.size(); ++k) {
     Piece p{Stroke(s.begin() + long(bounds[k]), s.begin() + long(bounds[k + 1]) + 1),
             std::vector<double>(w.begin() + long(bounds[k]), w.begin() + long(bounds[k + 1]) + 1), ls.serif, false,
-            order * 100 + int(k), {NAN, NAN}};
+            order * 100 + int(k), {NAN, NAN}, 0.0};
+    p.rank = ArcLengths(p.points).back();
     size_t m = p.points.size();
     p.lineAt[0] = LineAtEnd(p.points[0], Sub(p.points[1], p.points[0]), lines);
     p.lineAt[1] = LineAtEnd(p.points[m - 1], Sub(p.points[m - 2], p.points[m - 1]), lines);
@@ -370,8 +372,6 @@ static void SplitWideColumn(const LetterColumn& c, double limit, double overlap,
 
 // ---- The letter --------------------------------------------------------------------
 
-static double PieceLength(const Piece& p) { return ArcLengths(p.points).back(); }
-
 // The pieces of the placed columns cut out of an open piece: the runs of its centre line
 // outside them, each reaching into the columns it meets far enough for its rails to.
 static void PlaceOpenPiece(const Piece& p, const LetterColumnPlan& plan, std::vector<LetterColumn>* placed) {
@@ -449,11 +449,12 @@ std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& st
       SmoothPiece(&p, plan.smoothing);
       pieces.push_back(p);
     }
-  // Closed loops first, then the longer strokes, serifs last: later pieces stop at them.
+  // Closed loops first, then the longer strokes (as drawn, before their ends reach out),
+  // serifs last: later pieces stop at them.
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
     if (a.serif != b.serif) return b.serif;
     if (a.closed != b.closed) return a.closed;
-    return PieceLength(a) > PieceLength(b);
+    return a.rank > b.rank;
   });
   std::vector<LetterColumn> placed;
   for (const Piece& p : pieces) {

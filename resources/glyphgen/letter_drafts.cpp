@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "design/object_record.h"
 #include "resources/glyphgen/glyphgen.h"
@@ -42,14 +43,14 @@ static SatinColumn Turned(const SatinColumn& c, bool reverse, bool swap) {
   return out;
 }
 
-// From `at`, the column (of `pool`, from index `first` on) and the way round to sew next:
+// From `at`, the column (of `pool`, from index `first` up to `end`) and the way round to sew next:
 // the nearest start reached by hidden travel, else the nearest start. The choice is moved
 // to index `first`.
-static void TakeNext(std::vector<SatinColumn>* pool, size_t first, Vec2 at, const SatinColumn* last) {
+static void TakeNext(std::vector<SatinColumn>* pool, size_t first, size_t end, Vec2 at, const SatinColumn* last) {
   size_t best = first;
   SatinColumn bestColumn = (*pool)[first];
   double bestCost = std::numeric_limits<double>::max();
-  for (size_t i = first; i < pool->size(); ++i)
+  for (size_t i = first; i < end; ++i)
     for (int way = 0; way < 4; ++way) {
       SatinColumn c = Turned((*pool)[i], way & 1, way & 2);
       Vec2 to = AsVec(c.front().left);
@@ -64,16 +65,39 @@ static void TakeNext(std::vector<SatinColumn>* pool, size_t first, Vec2 at, cons
   (*pool)[first] = bestColumn;
 }
 
-// Block order: from the origin, the next column as `TakeNext` chooses.
+// The number of visible travels of an order (each a jump, or a trimmed jump when long),
+// counting a long one as two, and the length of all travel.
+static std::pair<int, double> TravelCost(const std::vector<SatinColumn>& order) {
+  int visible = 0;
+  double length = 0;
+  for (size_t i = 1; i < order.size(); ++i) {
+    Vec2 from = AsVec(order[i - 1].back().right), to = AsVec(order[i].front().left);
+    double d = Distance(from, to);
+    length += d;
+    if (d > 6.0 && !TravelIsHidden(order, i, &order[i - 1], from, to)) visible += d > LETTER_TRIM_REACH ? 2 : 1;
+  }
+  return {visible, length};
+}
+
+// Block order: each column end in turn as the start (the lead-in jumps to wherever the body
+// starts), the next column as `TakeNext` chooses; the order with the least visible travel.
 static std::vector<SatinColumn> NearestOrder(const std::vector<LetterColumn>& columns) {
   std::vector<SatinColumn> pool;
   for (const LetterColumn& c : columns) pool.push_back(c.rungs);
-  Vec2 at{0.0, 0.0};
-  for (size_t i = 0; i < pool.size(); ++i) {
-    TakeNext(&pool, i, at, i > 0 ? &pool[i - 1] : nullptr);
-    at = AsVec(pool[i].back().right);
-  }
-  return pool;
+  std::vector<SatinColumn> best;
+  std::pair<int, double> bestCost{1 << 30, 0.0};
+  const size_t starts = std::min<size_t>(pool.size(), 8);
+  for (size_t first = 0; first < starts; ++first)
+    for (int way = 0; way < 4; ++way) {
+      std::vector<SatinColumn> order = pool;
+      std::swap(order[0], order[first]);
+      order[0] = Turned(order[0], way & 1, way & 2);
+      for (size_t i = 1; i < order.size(); ++i)
+        TakeNext(&order, i, order.size(), AsVec(order[i - 1].back().right), &order[i - 1]);
+      std::pair<int, double> cost = TravelCost(order);
+      if (best.empty() || cost < bestCost) best = order, bestCost = cost;
+    }
+  return best;
 }
 
 static void Untangle(SatinColumn* c) {
@@ -89,35 +113,57 @@ static SatinColumn PenColumn(Vec2 a, Vec2 b, const PenShape& pen) {
   return c.empty() ? SatinColumn{} : c.front();
 }
 
-// Joined order: writing order, the column that starts furthest left first, and the column
-// whose end lies furthest right (the exit stroke) last.
-static std::vector<SatinColumn> WritingOrder(std::vector<LetterColumn> columns) {
+// Joined order: the entry column first, the others in the order that hides most travel, and
+// the column whose end lies furthest right (the exit stroke) last.
+static std::vector<SatinColumn> WritingOrder(std::vector<LetterColumn> columns, double entryReach) {
   std::stable_sort(columns.begin(), columns.end(),
                    [](const LetterColumn& a, const LetterColumn& b) { return a.order < b.order; });
   std::vector<SatinColumn> out;
   for (const LetterColumn& c : columns) out.push_back(c.rungs);
+  // The entry: the column end nearest the left edge between the baseline and the x-height
+  // (`entryReach` high), where the previous letter joins; it is sewn from that end.
   size_t entry = 0, exit = 0;
+  bool entryBackwards = false;
+  double entryDistance = std::numeric_limits<double>::max();
   for (size_t i = 0; i < out.size(); ++i) {
-    if (Centre(out[i].front()).x < Centre(out[entry].front()).x) entry = i;
+    for (int end = 0; end < 2; ++end) {
+      Vec2 p = Centre(end ? out[i].back() : out[i].front());
+      double d = std::hypot(p.x, std::max(0.0, p.y) + std::max(0.0, -p.y - entryReach));
+      if (d < entryDistance) entryDistance = d, entry = i, entryBackwards = end == 1;
+    }
     if (Centre(out[i].back()).x > Centre(out[exit].back()).x) exit = i;
   }
-  SatinColumn first = out[entry], last = out[exit];
+  if (entry == exit) entryBackwards = false;  // the exit stroke keeps its way
+  SatinColumn first = entryBackwards ? Turned(out[entry], true, true) : out[entry], last = out[exit];
   std::vector<SatinColumn> ordered;
   if (entry != exit || out.size() == 1) ordered.push_back(first);
   for (size_t i = 0; i < out.size(); ++i)
     if (i != entry && i != exit) ordered.push_back(out[i]);
-  // The columns between the entry and the exit stroke in the order that hides most travel.
-  for (size_t i = 1; i < ordered.size(); ++i)
-    TakeNext(&ordered, i, AsVec(ordered[i - 1].back().right), &ordered[i - 1]);
   if (entry != exit) ordered.push_back(last);
-  return ordered;
+  // The columns between the entry and the exit stroke: each in turn (either way round) next
+  // after the entry, the rest as `TakeNext` chooses; the order with the least visible travel.
+  size_t middle = ordered.size() - (entry != exit ? 1 : 0);
+  if (middle <= 2) return ordered;
+  std::vector<SatinColumn> best;
+  std::pair<int, double> bestCost{1 << 30, 0.0};
+  for (size_t second = 1; second < std::min<size_t>(middle, 9); ++second)
+    for (int way = 0; way < 4; ++way) {
+      std::vector<SatinColumn> order = ordered;
+      std::swap(order[1], order[second]);
+      order[1] = Turned(order[1], way & 1, way & 2);
+      for (size_t i = 2; i < middle; ++i) TakeNext(&order, i, middle, AsVec(order[i - 1].back().right), &order[i - 1]);
+      std::pair<int, double> cost = TravelCost(order);
+      if (best.empty() || cost < bestCost) best = order, bestCost = cost;
+    }
+  return best;
 }
 
 GlyphDraft DraftLetter(const std::vector<LetterColumn>& columns, GlyphStyle style, int advance, int baseSize,
                        const PenShape& joinPen, bool joinsIn) {
   GlyphDraft draft = BlankGlyph(advance);
   if (columns.empty()) return draft;
-  draft.columns = style == GLYPH_BLOCK ? NearestOrder(columns) : WritingOrder(columns);
+  draft.columns = style == GLYPH_BLOCK ? NearestOrder(columns)
+                                       : WritingOrder(columns, 0.6 * ConnectionPointOffset(5, baseSize));
   if (style == GLYPH_JOINED) {
     // A tail that reaches the advance is carried on to the nearest connection point.
     Vec2 tail = Centre(draft.columns.back().back());

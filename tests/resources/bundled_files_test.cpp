@@ -150,10 +150,14 @@ TEST(BundledFilesTest, LeadInsStartAtTheirConnectionPointAndBodiesEndAtTheirExit
         ASSERT_EQ(lead[0].points.size(), 2u);
         EXPECT_TRUE(SamePoint(lead[0].points[0], IntPoint{0, -ConnectionPointOffset(k, base)}));
         if (lead.size() == 2) {
-          // A joining lead-in: a walk onto a column that runs into the body.
+          // A joined letter's lead-in: a walk onto a column that runs into the body, or a
+          // walk that stays on the point and a jump-trim into the body.
           EXPECT_EQ(lead[0].type, OBJ_WALK);
-          EXPECT_EQ(lead[1].type, OBJ_SATIN);
+          EXPECT_TRUE(lead[1].type == OBJ_SATIN || lead[1].type == OBJ_JUMP_TRIM);
           EXPECT_TRUE(SamePoint(lead[0].points[1], lead[1].points[0]));
+          if (lead[1].type == OBJ_JUMP_TRIM) {
+            EXPECT_TRUE(SamePoint(lead[1].points[1], body[0].points[0]));
+          }
           continue;
         }
         ASSERT_EQ(lead.size(), 1u);

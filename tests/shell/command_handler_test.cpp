@@ -49,6 +49,12 @@ void ClickTheView() {
   InjectClick(gMainWindow, a.centreX, a.centreY);
 }
 
+bool Zoom(int divisor, int multiplier) {
+  return gView.zoomDivisor == divisor && gView.zoomMultiplier == multiplier;
+}
+
+bool ToolRan() { return gMagnifierDone == 0 && !Enabled(CMD_MIRROR_LETTERING); }
+
 struct Case {
   int id;
   std::function<void()> before;  // state, scripts and input the command needs
@@ -149,14 +155,28 @@ TEST_F(CommandHandlerTest, EveryBuiltCommandChosenFromTheMenuHasItsEffect) {
       {CMD_CANCEL_ROTATION, [] { gDesignRotation = ROT_RIGHT; }, [] { return gDesignRotation == ROT_NONE; }},
       {CMD_SHOW_PROGRAM_LOCATION, [] { ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)}); }, [] { return PendingScriptAnswers() == 0; }},
       {CMD_CLEAN_UP_STITCHES, [] { UpdateMenuState(MENU_SELECTION); }, [] { return !Enabled(CMD_JOIN_FOLLOWING_SATIN); }},
-      {CMD_ZOOM_200, [] { ClickTheView(); }, [] { return gView.zoomDivisor == 2 && gView.zoomMultiplier == 1; }},
-      {CMD_ZOOM_800, [] { ClickTheView(); }, [] { return gView.zoomDivisor == 1 && gView.zoomMultiplier == 2; }},
-      {CMD_ZOOM_25, [] { ClickTheView(); }, [] { return gView.zoomDivisor == 16; }},
-      {CMD_ZOOM_100, [] { gView.zoomDivisor = 2; ClickTheView(); }, [] { return gView.zoomDivisor == 4; }},
+      {CMD_ZOOM_100, [] { gView.zoomDivisor = 2; ClickTheView(); }, [] { return Zoom(4, 1); }},
+      {CMD_ZOOM_200, [] { ClickTheView(); }, [] { return Zoom(2, 1); }},
+      {CMD_ZOOM_400, [] { ClickTheView(); }, [] { return Zoom(1, 1); }},
+      {CMD_ZOOM_800, [] { ClickTheView(); }, [] { return Zoom(1, 2); }},
+      {CMD_ZOOM_1600, [] { ClickTheView(); }, [] { return Zoom(1, 4); }},
+      {CMD_ZOOM_50, [] { ClickTheView(); }, [] { return Zoom(8, 1); }},
+      {CMD_ZOOM_25, [] { ClickTheView(); }, [] { return Zoom(16, 1); }},
+      {CMD_ZOOM_12, [] { ClickTheView(); }, [] { return Zoom(32, 1); }},
       {CMD_RULER, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, [] { return gMagnifierDone == 0; }},
-      {CMD_JUMP_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); },
-       [] { return gMagnifierDone == 0 && !Enabled(CMD_MIRROR_LETTERING); }},
+      // Each digitizing tool runs until the right button: the mirror item is greyed after it.
+      {CMD_JUMP_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_JUMP_TRIM_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_WALK_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_BEAN_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_SATIN_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_STIEL_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_RADIAL_TOOL, [] { gMagnifierDone = 1; InjectRightClick(gMainWindow, 600, 300); }, ToolRan},
+      {CMD_PRINT_ALL_LAYERS, [folder] { ScriptSaveFile((*folder + "/menu.bmp").c_str()); },
+       [folder] { return std::filesystem::exists(*folder + "/menu.bmp"); }},
+      {CMD_QUIT, [] { gDesignModified = 0; }, [] { return QuitRequested(nullptr); }},
   };
+  auto posted = [](int id) { return (id >= CMD_ZOOM_100 && id <= CMD_ZOOM_12) || (id >= CMD_WALK_TOOL && id <= CMD_BEAN_TOOL) || id == CMD_RADIAL_TOOL || id == CMD_RULER; };
   for (const Case& c : cases) {
     SetUp();
     // The first opening of a menu sets the menu state once; then what a user has selected
@@ -169,8 +189,7 @@ TEST_F(CommandHandlerTest, EveryBuiltCommandChosenFromTheMenuHasItsEffect) {
     UpdateMenuState(MENU_ENABLE_EDIT);
     gSelectedBlock = 0;
     c.before();
-    if (c.id == CMD_ZOOM_200 || c.id == CMD_ZOOM_800 || c.id == CMD_ZOOM_25 || c.id == CMD_ZOOM_100 ||
-        c.id == CMD_RULER || c.id == CMD_JUMP_TOOL) {
+    if (posted(c.id)) {
       // The magnifier and the tools take the input that waits in the queue.
       PostMessage(gMainWindow, WM_COMMAND, static_cast<WPARAM>(c.id), 0);
     } else {
@@ -223,14 +242,15 @@ TEST_F(CommandHandlerTest, EachKeySendsTheIdOfItsMenuItem) {
   const ACCEL* table = nullptr;
   int count = 0;
   MainAccelerators(&table, &count);
-  ASSERT_EQ(count, 36);
+  ASSERT_EQ(count, 38);  // the 36 keys and the two of copying and pasting objects
   gProgramProc = reinterpret_cast<WNDPROC>(
       SetWindowLongPtr(gMainWindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(RecordingProc)));
   for (int k = 0; k < count; ++k) {
     const ACCEL& a = table[k];
     gCommands.clear();
     SetFocus(gMainWindow);
-    InjectKey(a.key, ((a.fVirt & FCONTROL) ? MK_CONTROL : 0u) | ((a.fVirt & FALT) ? HARNESS_ALT : 0u));
+    InjectKey(a.key, ((a.fVirt & FCONTROL) ? MK_CONTROL : 0u) | ((a.fVirt & FALT) ? HARNESS_ALT : 0u) |
+                         ((a.fVirt & FSHIFT) ? MK_SHIFT : 0u));
     PumpMainLoop();
     // The key's command is the id its item sends, with the accelerator's mark above it.
     ASSERT_EQ(gCommands.size(), 1u) << "key " << a.key;

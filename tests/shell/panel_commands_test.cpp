@@ -340,6 +340,7 @@ TEST_F(PanelCommandsTest, TheUnitsListShowsTheSizesInTheOtherUnitAndPressesReset
 }
 
 TEST_F(PanelCommandsTest, TheUnitsListChangesHowValuesAreShownNeverTheStitches) {
+  SetFixedSecondsClock(1700000000);  // straight satins are short-stitched from the clock's seconds
   StartWithInitials();
   HWND units = gControls[CTL_UNITS_COMBO];
   auto stitches = [] {
@@ -356,6 +357,7 @@ TEST_F(PanelCommandsTest, TheUnitsListChangesHowValuesAreShownNeverTheStitches) 
   PickListEntry(units, 1);  // "English"
   ASSERT_EQ(gUnits, UNITS_INCH);
   EXPECT_EQ(stitches(), inches) << "after the switch back";
+  SetFixedSecondsClock(-1);
 }
 
 TEST_F(PanelCommandsTest, NudgeArrowsMoveTheLetterTheUserSeesByTheStep) {

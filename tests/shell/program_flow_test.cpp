@@ -12,6 +12,7 @@
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "files/files_globals.h"
+#include "lettering/lettering_globals.h"
 #include "resources/artwork.h"
 #include "resources/resource_ids.h"
 #include "shell/command_handler.h"
@@ -89,10 +90,17 @@ TEST_F(ProgramFlowTest, EveryToolButtonShowsItsTipAndItsOwnPicture) {
   circle.hdr.idFrom = 40091;
   SupplyToolTipText(0, reinterpret_cast<LPARAM>(&circle));
   EXPECT_STREQ(circle.lpszText, " Generates a perfect circle of walks, column or fill");
-  // Tools that are not built are greyed; the built ones are not.
-  EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(406)) & TBSTATE_ENABLED, 0);
-  EXPECT_NE(GetToolButtonState(gMainWindow, ToolButtonCommand(336)) & TBSTATE_ENABLED, 0);
-  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(406)));
+  // Tools that are not built (the liquid fills) are greyed; the built ones are not.
+  for (int tool : tools) {
+    bool built = tool != 515 && tool != 516;
+    EXPECT_EQ((GetToolButtonState(gMainWindow, ToolButtonCommand(tool)) & TBSTATE_ENABLED) != 0, built) << tool;
+  }
+  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(516)));
+  // The select tool turns the click-and-drag mode on, with or without a selection.
+  gClickDragMode = 0;
+  ASSERT_TRUE(ClickToolButton(gMainWindow, ToolButtonCommand(272)));
+  Pump();
+  EXPECT_EQ(gClickDragMode, 1);
 }
 
 TEST_F(ProgramFlowTest, DrawUndoRedoZoomPrintSaveStartAgainAndOpenTheSavedDesign) {
@@ -201,6 +209,12 @@ TEST_F(ProgramFlowTest, TheCloseBoxAndTheQuitCommandAskForAModifiedDesign) {
   ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_SAVE_CANCEL)});
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_QUIT));
   EXPECT_GE(PumpUntilIdle(100000, gMainWindow), 0);  // no quit message
+  // "Save" with the file dialog cancelled saves nothing: the program goes on as well.
+  ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_SAVE_FILE)});
+  ScriptCancelFile(true);
+  ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_QUIT));
+  EXPECT_GE(PumpUntilIdle(100000, gMainWindow), 0);
+  EXPECT_EQ(gDesignModified, 1.0f);  // still unsaved: the next question comes
   ScriptDialog("IDD_SAVEQUERRY", {StepClick(IDC_DO_NOT_SAVE)});
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_QUIT));
   EXPECT_EQ(PumpUntilIdle(100000, gMainWindow), -1);

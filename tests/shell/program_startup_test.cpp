@@ -192,7 +192,7 @@ TEST_F(ProgramStartupTest, TheExitButtonAsksBeforeDroppingAModifiedDesign) {
 
 TEST_F(ProgramStartupTest, TheExitButtonEndsAnUnmodifiedDesignWithoutAsking) {
   ASSERT_TRUE(Start(1008, 642));
-  gDesignModified = 0.0f;
+  EXPECT_EQ(gDesignModified, 0.0f);  // start-up and its first paints are not the user's work
   LoopProbe probe;
   probe.act = [](LoopProbe* p) {
     if (p->idleCalls == 1) InjectClickCentre(gControls[CTL_EXIT_BUTTON]);

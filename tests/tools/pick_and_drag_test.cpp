@@ -3,6 +3,7 @@
 // rectangle, and Alt+F stepping through the objects under the last click.
 #include "design/object_list.h"
 #include "lettering/lettering_globals.h"
+#include "shell/command_handler.h"
 #include "shell/shell_globals.h"
 #include "tests/support/core_fixture.h"
 #include "tests/tools/tool_fixture.h"
@@ -109,9 +110,9 @@ TEST_F(PickAndDragTest, InTheOutlineViewAPressIsAClickOrARectangleByItsMovesAndA
   EXPECT_EQ(gSelectionLast, 3);
   EXPECT_EQ(gLastClickPoint, static_cast<uint32_t>(MAKELPARAM(250, 125)));
 
-  SelectAtLastClickPoint(window_);  // walk 5 also has a point there
+  HandleCommand(CMD_SELECT_AT_POINT, window_, WM_COMMAND, 0, nullptr);  // walk 5 also has a point there
   EXPECT_EQ(gSelectionFirst, 5);
-  SelectAtLastClickPoint(window_);  // and nothing after it
+  HandleCommand(CMD_SELECT_AT_POINT, window_, WM_COMMAND, 0, nullptr);  // and nothing after it
   EXPECT_EQ(gSelectionFirst, 0);
 
   // Ten moves make a rectangle: walk 4 alone lies inside (220, 145)-(255, 180).
