@@ -449,11 +449,11 @@ std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& st
       SmoothPiece(&p, plan.smoothing);
       pieces.push_back(p);
     }
-  // Closed loops first, then the longer strokes (as drawn, before their ends reach out),
-  // serifs last: later pieces stop at them.
+  // Closed loops first, then serifs, then the longer strokes (as drawn, before their ends
+  // reach out): later pieces stop at them.
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
-    if (a.serif != b.serif) return b.serif;
     if (a.closed != b.closed) return a.closed;
+    if (a.serif != b.serif) return a.serif;
     return a.rank > b.rank;
   });
   std::vector<LetterColumn> placed;
