@@ -1,5 +1,6 @@
-// Speed of 1-pixel lines on a 1,000 x 700 window surface: 50,000 short and 50,000 long
-// segments per repaint, the shaded-stitch manner with a pen per segment, and a repaint shown.
+// Speed of lines on a 1,000 x 700 window surface: 50,000 short and 50,000 long segments per
+// repaint with 1- and 2-pixel pens, the shaded-stitch manner with a pen per segment, and a
+// repaint shown.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -46,11 +47,11 @@ std::vector<POINT> Points(bool longSegments) {
   return p;
 }
 
-void DrawSegments(benchmark::State& state, bool longSegments) {
+void DrawSegments(benchmark::State& state, bool longSegments, int width = 1) {
   HWND view = ViewWindow();
   std::vector<POINT> p = Points(longSegments);
   HDC hdc = GetDC(view);
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(200, 40, 40));
+  HPEN pen = CreatePen(PS_SOLID, width, RGB(200, 40, 40));
   HGDIOBJ old = SelectObject(hdc, pen);
   for (auto _ : state) {
     MoveToEx(hdc, p[0].x, p[0].y, nullptr);
@@ -65,6 +66,9 @@ void DrawSegments(benchmark::State& state, bool longSegments) {
 
 void BM_ShortSegmentsPerRepaint(benchmark::State& state) { DrawSegments(state, false); }
 void BM_LongSegmentsPerRepaint(benchmark::State& state) { DrawSegments(state, true); }
+// The same with the 2-pixel pen of the view's stitches at 100 % (round ends).
+void BM_Short2PixelSegmentsPerRepaint(benchmark::State& state) { DrawSegments(state, false, 2); }
+void BM_Long2PixelSegmentsPerRepaint(benchmark::State& state) { DrawSegments(state, true, 2); }
 
 // The design view's manner: every segment drawn with a fresh pen, selected and deleted again.
 void BM_ShortSegmentsWithAPenEach(benchmark::State& state) {
@@ -104,6 +108,8 @@ void BM_RepaintShown(benchmark::State& state) {
 
 BENCHMARK(BM_ShortSegmentsPerRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LongSegmentsPerRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Short2PixelSegmentsPerRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Long2PixelSegmentsPerRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShortSegmentsWithAPenEach)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintShown)->Unit(benchmark::kMillisecond);
 

@@ -14,6 +14,7 @@
 #include "design/undo.h"
 #include "lettering/lettering_state.h"
 #include "files/files_globals.h"
+#include "files/trace_picture_file.h"
 #include "platform/sys.h"
 #include "platform/ui_hooks.h"
 
@@ -96,6 +97,7 @@ void AllocateCoreBlocks() {
 void FreeCoreBlocks() {
   DiscardAllSnapshots();
   FreeObjectClipboard();
+  FreePictureForTracing();
   FreeLetteringBlocks();
   for (uint8_t*& buffer : gLayerBuffers) {
     FreeFixedBlock(buffer);

@@ -72,10 +72,22 @@ static Examination ExamineShortStitch(GapList& list, uint32_t k, bool markerAfte
   return EXAMINE_DONE;
 }
 
+// Whether two consecutive stitch entries lie closer than 3 units: only such a stitch is ever
+// changed, so a list without one is left as it is without the scan.
+static bool HasShortStitch(uint32_t count) {
+  for (uint32_t i = 0; i + 1 < count; ++i) {
+    const StitchPoint a = gStitchList[i], b = gStitchList[i + 1];
+    if (IsStitchMarker(a.x) || IsStitchMarker(b.x)) continue;
+    const int dx = b.x - a.x, dy = b.y - a.y;
+    if (dx * dx + dy * dy < 9) return true;  // Distance below 3.0, exactly
+  }
+  return false;
+}
+
 void CleanUpStitchList() {
   ShowBusyCursor(CURSOR_WAIT);
   uint32_t count = gStitchCount < STITCH_LIST_CAPACITY ? gStitchCount : STITCH_LIST_CAPACITY;
-  if (gStitchList != nullptr && count > 0) {
+  if (gStitchList != nullptr && count > 0 && HasShortStitch(count)) {
     GapList list = {count, count, count};
     bool carry = false;
     for (uint32_t s = 0; s + 3 < list.Size();) {

@@ -562,14 +562,15 @@ static int CoordinatePointCount(const uint8_t* buf, uint32_t rec) {
 
 bool RotateDesign90() {
   if (ListIsEmpty(gDesign, gDesignSize)) return false;
-  double degrees = gDesignRotation == ROT_RIGHT ? 270.0 : 90.0;
-  double radians = degrees * 0.01745329277777778;
-  double c = std::cos(radians), s = std::sin(radians);
-  int px = RecPointX(gDesign, 0, 0), py = RecPointY(gDesign, 0, 0);
+  const bool right = gDesignRotation == ROT_RIGHT;
+  const int degrees = right ? 270 : 90;
+  const int px = RecPointX(gDesign, 0, 0), py = RecPointY(gDesign, 0, 0);
+  // An exact integer quarter turn (counter-clockwise on the screen for 90 degrees), so that
+  // four turns give back the design as it was.
   auto turned = [&](int x, int y, int64_t* tx, int64_t* ty) {
-    double dx = x - px, dy = y - py;
-    *tx = static_cast<int64_t>(dy * s + dx * c) + px;
-    *ty = static_cast<int64_t>(dy * c - dx * s) + py;
+    const int64_t dx = x - px, dy = y - py;
+    *tx = (right ? -dy : dy) + px;
+    *ty = (right ? dx : -dx) + py;
   };
   uint32_t limit = ListStepLimit(gDesignSize);
   // A turn that would carry a point out of the design's coordinates is not made at all.
@@ -589,7 +590,7 @@ bool RotateDesign90() {
     }
     uint16_t type = RecType(gDesign, rec);
     if (type == OBJ_FILL || type == OBJ_COMPLEX_FILL) {
-      int angle = RecWord(gDesign, rec, REC_FILL_ANGLE) + static_cast<int>(degrees);
+      int angle = RecWord(gDesign, rec, REC_FILL_ANGLE) + degrees;
       SetRecWord(gDesign, rec, REC_FILL_ANGLE, angle > 359 ? angle - 360 : angle);
     }
   }

@@ -27,8 +27,8 @@ int RegroupObjectsByColour();
 // at p; false (nothing written) when it would not fit.
 bool AppendJumpTrimToWorkList(uint32_t w, uint32_t p);
 void JoinWithFollowingSatin(WindowHandle hwnd);
-// Quarter turn of the whole list about the start jump's first point: 90 degrees, or 270 when
-// gDesignRotation is ROT_RIGHT; fills turn their fill angle with it. False, with the list
+// Exact quarter turn of the whole list about the start jump's first point: 90 degrees, or 270
+// when gDesignRotation is ROT_RIGHT; fills turn their fill angle with it. False, with the list
 // unchanged, when a point would leave the design's coordinates or there is no list.
 bool RotateDesign90();
 // Scales the list about its centre by `factor` (each coordinate in single precision, truncated),

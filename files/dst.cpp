@@ -89,24 +89,35 @@ void FormatFixedDecimal(uint8_t* out, int width, uint8_t fill, int32_t v) {
   while (pos >= 0) out[pos--] = fill;
 }
 
-// The five-character text of a half extent. The extents rarely change during an export, so
-// the last text of each field is kept and only formatted again when its value changes.
-struct HalfExtentText {
-  int32_t value;
-  bool formatted;
-  uint8_t text[5];
+// What the header's counter fields show, so that each record rewrites only what changed: the
+// record count moves on by one digit step, the half extents only when their values change.
+// A field is written anew whenever the header no longer holds the text last written there.
+struct DstShownCounters {
+  const uint8_t* buffer;
+  uint32_t count;
+  uint8_t countText[7];
+  int32_t halfWidth, halfHeight;
+  uint8_t extentText[DST_ZERO_DIGITS[3] + 1 - DST_HALF_EXTENTS[0]];
 };
+DstShownCounters sShown;
 
-const uint8_t* HalfExtentField(HalfExtentText& field, int32_t value) {
-  if (!field.formatted || field.value != value) {
-    FormatFixedDecimal(field.text, 5, ' ', value);
-    field.value = value;
-    field.formatted = true;
+// Adds one to the right-aligned, blank-filled decimal text; false when it has no room left.
+bool IncrementDecimalText(uint8_t* text, int width) {
+  for (int pos = width - 1; pos >= 0; --pos) {
+    if (text[pos] == '9') {
+      text[pos] = '0';
+      continue;
+    }
+    if (text[pos] >= '0' && text[pos] <= '8') {
+      ++text[pos];
+      return true;
+    }
+    if (text[pos] != ' ') return false;
+    text[pos] = '1';
+    return true;
   }
-  return field.text;
+  return false;
 }
-
-HalfExtentText sHalfWidthText, sHalfHeightText;
 
 // The fixed text of each header line and the offset of the CR that ends it.
 struct HeaderLine {
@@ -140,13 +151,27 @@ void RaiseColourChangeCount(uint8_t* b) {
 }
 
 void RewriteDstCounters(uint8_t* b) {
-  FormatFixedDecimal(b + DST_RECORD_COUNT, 7, ' ', static_cast<int32_t>(gRecordCount));
-  const uint8_t* halfWidth = HalfExtentField(sHalfWidthText, (gStitchExtents.maxX - gStitchExtents.minX) / 2);
-  const uint8_t* halfHeight = HalfExtentField(sHalfHeightText, (gStitchExtents.maxY - gStitchExtents.minY) / 2);
+  uint8_t* count = b + DST_RECORD_COUNT;
+  bool stepped = sShown.buffer == b && gRecordCount == sShown.count + 1 && std::memcmp(count, sShown.countText, 7) == 0 &&
+                 IncrementDecimalText(count, 7);
+  if (!stepped) FormatFixedDecimal(count, 7, ' ', static_cast<int32_t>(gRecordCount));
+  std::memcpy(sShown.countText, count, 7);
+  sShown.count = gRecordCount;
+
+  const int32_t halfWidth = (gStitchExtents.maxX - gStitchExtents.minX) / 2;
+  const int32_t halfHeight = (gStitchExtents.maxY - gStitchExtents.minY) / 2;
+  uint8_t* extents = b + DST_HALF_EXTENTS[0];
+  if (sShown.buffer == b && halfWidth == sShown.halfWidth && halfHeight == sShown.halfHeight &&
+      std::memcmp(extents, sShown.extentText, sizeof sShown.extentText) == 0)
+    return;
   for (int i = 0; i < 4; ++i) {
-    std::memcpy(b + DST_HALF_EXTENTS[i], i < 2 ? halfWidth : halfHeight, 5);
+    FormatFixedDecimal(b + DST_HALF_EXTENTS[i], 5, ' ', i < 2 ? halfWidth : halfHeight);
     b[DST_ZERO_DIGITS[i]] = '0';
   }
+  std::memcpy(sShown.extentText, extents, sizeof sShown.extentText);
+  sShown.halfWidth = halfWidth;
+  sShown.halfHeight = halfHeight;
+  sShown.buffer = b;
 }
 
 // One record of a move within +-DST_MAX_MOVE on each axis; false when the buffer is full.

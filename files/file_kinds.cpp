@@ -14,6 +14,7 @@
 #include "design/stitch_params.h"
 #include "files/dst.h"
 #include "files/glyph_files.h"
+#include "files/trace_picture_file.h"
 #include "files/pes.h"
 #include "lettering/catalogue.h"
 #include "lettering/lettering_globals.h"
@@ -75,6 +76,7 @@ static const char kDesignFilters[] =
     " Journal File (*.JRL)\0*.jrl\0";
 static const char kAlphabetFilters[] = "Alphabet Files (*.ALF)\0*.alf\0Mac Alphabet Files (*.FNT)\0*.fnt\0";
 static const char kBitmapFilters[] = "Bit Map (*.BMP)\0*.bmp\0";
+static const char kPictureFilters[] = "Bit Map (*.BMP)\0*.bmp\0Pictures (*.PNG, *.JPG)\0*.png;*.jpg;*.jpeg\0";
 static const char kPreferenceFilters[] = "Kavrel Preference (*.PXX)\0*.pxx\0";
 static const char kLaceFilters[] = "Lace Objects (*.LDF)\0*.ldf\0";
 static const char kStyleFilters[] = "Style Files (*.STY)\0*.sty\0";
@@ -261,7 +263,7 @@ void SetupFileDialog(WindowHandle hwnd, uint16_t kind) {
     case KIND_MOTIF:
     case KIND_RAW: gFileDialog.filters = kDesignFilters; break;
     case KIND_STITCH_IMPORT: SetImportFilters(); break;
-    case KIND_PICTURE: gFileDialog.filters = kBitmapFilters, gFilePath[0] = '\0'; break;
+    case KIND_PICTURE: gFileDialog.filters = kPictureFilters, gFilePath[0] = '\0'; break;
     case KIND_PREFERENCES:
       gFileDialog.filters = kPreferenceFilters, gFileDialog.initialFolder = gProductFolder;
       JoinPath(gFilePath, PATH_CAPACITY, gProductFolder, "Prefs.pxx");
@@ -509,6 +511,7 @@ int LoadFileOfKind(WindowHandle hwnd, const char* path, uint16_t kind) {
   uint32_t length = fileLength > UINT32_MAX ? UINT32_MAX : static_cast<uint32_t>(fileLength);
 
   if (kind == KIND_ALPHABET || kind == KIND_MOTIF) return LoadGlyphFile(hwnd, path, kind, length);
+  if (kind == KIND_PICTURE) return LoadPictureForTracing(hwnd, path, length);
 
   if (IsDesignKind(kind)) {
     if (length > DESIGN_BUFFER_SIZE) {
@@ -686,8 +689,9 @@ int WriteFileOfKind(WindowHandle hwnd, const char* path, uint16_t kind) {
   if (IsDeviceFullError(error)) {
     ShowDeviceFullAlert(hwnd, error);
   } else {
-    char text[PATH_CAPACITY + 96];
-    std::snprintf(text, sizeof text, "%s >>>  could not be created (error %d)", path, error);
+    char text[PATH_CAPACITY + 192];
+    std::snprintf(text, sizeof text, "%s >>>  could not be created (error %d: %s)", path, error,
+                  SystemErrorText(error).c_str());
     ShowMessageBox(hwnd, text, "File Error", MSGBOX_OK);
   }
   return 0;

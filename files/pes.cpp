@@ -295,44 +295,53 @@ void ThumbnailPixel(const ThumbnailScale& t, StitchPoint p, int* column, int* ro
   *row = static_cast<int>(static_cast<float>(static_cast<int>((p.y - gStitchExtents.maxY) * t.s)) + t.rowBase);
 }
 
-typedef uint8_t ThumbnailCells[PEC_THUMBNAIL_HEIGHT][PEC_THUMBNAIL_WIDTH];
+constexpr uint32_t PEC_THUMBNAIL_ROW_BYTES = PEC_THUMBNAIL_WIDTH / 8;
 
-void DrawThumbnailLine(ThumbnailCells& cells, int c0, int r0, int c1, int r1) {
-  int xs[128], ys[128];
-  int n = RasteriseLine(c0, r0, c1, r1, xs, ys, 128);
-  for (int k = 0; k < n; ++k)
-    if (xs[k] >= 0 && xs[k] < PEC_THUMBNAIL_WIDTH && ys[k] >= 0 && ys[k] < PEC_THUMBNAIL_HEIGHT) cells[ys[k]][xs[k]] = 1;
+void SetThumbnailPixel(uint8_t* picture, int column, int row) {
+  if (column >= 0 && column < PEC_THUMBNAIL_WIDTH && row >= 0 && row < PEC_THUMBNAIL_HEIGHT)
+    picture[row * PEC_THUMBNAIL_ROW_BYTES + column / 8] |= static_cast<uint8_t>(1u << (column % 8));
 }
 
-void DrawThumbnailFrame(ThumbnailCells& cells) {
+// The frame over a picture: rows 0 and 35 replaced by their line, the rounded sides set.
+void DrawThumbnailFrame(uint8_t* picture) {
   for (int row : {0, 35}) {
-    std::memset(cells[row], 0, PEC_THUMBNAIL_WIDTH);
-    for (int c = 4; c <= 43; ++c) cells[row][c] = 1;
+    std::memset(picture + row * PEC_THUMBNAIL_ROW_BYTES, 0, PEC_THUMBNAIL_ROW_BYTES);
+    for (int c = 4; c <= 43; ++c) SetThumbnailPixel(picture, c, row);
   }
   for (int row = 1; row <= 34; ++row) {
     int inset = row == 1 || row == 34 ? 3 : row == 2 || row == 33 ? 2 : 1;
-    cells[row][inset] = cells[row][PEC_THUMBNAIL_WIDTH - 1 - inset] = 1;
+    SetThumbnailPixel(picture, inset, row);
+    SetThumbnailPixel(picture, PEC_THUMBNAIL_WIDTH - 1 - inset, row);
   }
 }
 
-// The thumbnail of colour `colour` (0: the whole design), appended at gRecordCount. A jump
-// draws nothing: the next stitch starts at its landing point.
-void BuildPecThumbnail(uint32_t colour, uint32_t count) {
-  if (!HasRoom(gRecordCount, PEC_THUMBNAIL_BYTES)) return;
-  ThumbnailCells cells{};
+// The pictures of the whole design and of colours 1 to `colours`, appended at gRecordCount as
+// far as they fit, all from one pass over the list: each stitch goes into the first picture
+// and into its colour's. A jump draws nothing: the next stitch starts at its landing point.
+void BuildPecThumbnails(uint32_t colours, uint32_t count) {
+  uint32_t pictures = 0;
+  while (pictures <= colours && HasRoom(gRecordCount + static_cast<uint64_t>(pictures) * PEC_THUMBNAIL_BYTES, PEC_THUMBNAIL_BYTES))
+    ++pictures;
+  if (pictures == 0) return;
+  uint8_t* out = gStitchFileBuffer + gRecordCount;
+  std::memset(out, 0, static_cast<size_t>(pictures) * PEC_THUMBNAIL_BYTES);
   ThumbnailScale scale = StartThumbnailScale();
   StitchPoint previous;
-  uint32_t i = FirstPointAfterLeadingJumps(count, &previous);
   uint32_t running = 1;
   bool jumpPending = false;
-  for (; i < count && (colour == 0 || running <= colour); ++i) {
+  for (uint32_t i = FirstPointAfterLeadingJumps(count, &previous); i < count; ++i) {
     StitchPoint p = gStitchList[i];
     if (IsRealPoint(i)) {
-      if (!jumpPending && (colour == 0 || running == colour)) {
-        int c0, r0, c1, r1;
+      if (!jumpPending) {
+        int c0, r0, c1, r1, xs[128], ys[128];
         ThumbnailPixel(scale, previous, &c0, &r0);
         ThumbnailPixel(scale, p, &c1, &r1);
-        DrawThumbnailLine(cells, c0, r0, c1, r1);
+        int n = RasteriseLine(c0, r0, c1, r1, xs, ys, 128);
+        uint8_t* own = running < pictures ? out + static_cast<size_t>(running) * PEC_THUMBNAIL_BYTES : nullptr;
+        for (int k = 0; k < n; ++k) {
+          SetThumbnailPixel(out, xs[k], ys[k]);
+          if (own != nullptr) SetThumbnailPixel(own, xs[k], ys[k]);
+        }
       }
       jumpPending = false;
       previous = p;
@@ -342,13 +351,8 @@ void BuildPecThumbnail(uint32_t colour, uint32_t count) {
       jumpPending = true;
     }
   }
-  DrawThumbnailFrame(cells);
-  uint8_t* out = gStitchFileBuffer + gRecordCount;
-  std::memset(out, 0, PEC_THUMBNAIL_BYTES);
-  for (int r = 0; r < PEC_THUMBNAIL_HEIGHT; ++r)
-    for (int c = 0; c < PEC_THUMBNAIL_WIDTH; ++c)
-      if (cells[r][c]) out[r * (PEC_THUMBNAIL_WIDTH / 8) + c / 8] |= static_cast<uint8_t>(1u << (c % 8));
-  gRecordCount += PEC_THUMBNAIL_BYTES;
+  for (uint32_t k = 0; k < pictures; ++k) DrawThumbnailFrame(out + static_cast<size_t>(k) * PEC_THUMBNAIL_BYTES);
+  gRecordCount += pictures * PEC_THUMBNAIL_BYTES;
 }
 
 // After the end code: the PEC header, the gap before the pictures and the pictures.
@@ -381,7 +385,7 @@ void FinishPecSection(uint32_t codeBytes, uint32_t count) {
   std::memcpy(b + p + 524, sizes, 4);
   std::memset(b + p + PEC_CODES_START + codeBytes + 2, 0, 5);
   gRecordCount = p + PEC_CODES_START + codeBytes + PEC_THUMBNAILS_AFTER;
-  for (uint32_t k = 0; k <= colours && gStitchFileFull == 0; ++k) BuildPecThumbnail(k, count);
+  if (gStitchFileFull == 0) BuildPecThumbnails(colours, count);
 }
 
 }  // namespace

@@ -32,5 +32,6 @@ void BendLetteringDoubleArc(float topRadius, float bottomRadius, int lead1, int 
 // The envelope effect and the frame warps of the block just laid out.
 void ApplyLetteringEffects(WindowHandle hwnd);
 
-// Flips and rotations of the lettering parts named by gPartTransformFlags.
+// Flips and rotations of the lettering parts named by gPartTransformFlags, each part's block in
+// turn (part_transforms.h).
 void ApplyPartTransforms();

@@ -50,6 +50,11 @@ struct LineFrame {
   int lead1, lead5;
 };
 
+void RaiseLayoutAlert(WindowHandle hwnd, int16_t number) {
+  gAlertNumber = number;
+  if (number != gQuietLayoutAlert) ShowAlert(hwnd);
+}
+
 bool MotifVariantChosen() {
   return gMotifVariantLetter != 0 && static_cast<unsigned char>(gMotifVariantLetter) != MOTIF_NO_VARIANT;
 }
@@ -733,8 +738,7 @@ int LayOut(WindowHandle hwnd) {
   if (IsThreeLetterStyle(gStyleId) &&
       CheckThreeLetters(gLetteringText, static_cast<int>(strnlen(gLetteringText, LETTERING_TEXT_SIZE))) < 0) {
     ResetToPlainStyle();
-    gAlertNumber = ALERT_NEED_THREE_INITIALS;
-    ShowAlert(hwnd);
+    RaiseLayoutAlert(hwnd, ALERT_NEED_THREE_INITIALS);
   }
   gView.zoomDivisor = 4;
   gLayoutOutOfRange = 0;
@@ -914,8 +918,5 @@ void AppendLayoutTrace(int startX, int startY) {
 void BuildLettering(WindowHandle hwnd, void*) {
   int alert = LayOut(hwnd);
   FreeLetteringWork();
-  if (alert != 0) {
-    gAlertNumber = static_cast<int16_t>(alert);
-    ShowAlert(hwnd);
-  }
+  if (alert != 0) RaiseLayoutAlert(hwnd, static_cast<int16_t>(alert));
 }

@@ -320,6 +320,9 @@ extern int16_t gEffectBlockNumber;   // marker of the block just laid out
 // 1 once a point of the layout under way would have left the 16-bit design range; the
 // generator then refuses the layout and leaves the layer as it was.
 extern uint16_t gLayoutOutOfRange;
+// An alert number the layouts store in gAlertNumber without showing it (0: every alert is
+// shown): a run of layouts over many layers says a thing once.
+extern int16_t gQuietLayoutAlert;
 
 void SetStyleStartupDefaults();
 

@@ -171,10 +171,24 @@ void StyleDisplayName(const char* fileName, char* out, size_t size) {
   out[n] = '\0';
 }
 
-void ReportStyleName(WindowHandle hwnd, const char* path) {
+void ReportStyleName(WindowHandle hwnd, const char* path, const char* outcome = "loaded",
+                     const char* caption = "Style Loading") {
   char text[PATH_CAPACITY + 96];
-  std::snprintf(text, sizeof text, "%s >>>  has a name that cannot be a style name and has not been loaded", path);
-  ShowMessageBox(hwnd, text, "Style Loading", MSGBOX_OK);
+  std::snprintf(text, sizeof text, "%s >>>  has a name that cannot be a style name and has not been %s", path, outcome);
+  ShowMessageBox(hwnd, text, caption, MSGBOX_OK);
+}
+
+// A style is listed by its file name up to the first '.': a name that starts with one (".",
+// ".hidden") would be saved and then refused at every start, so it is refused now, in the
+// words the listing would use.
+bool StyleNameCanBeListed(WindowHandle hwnd, const char* name) {
+  char shown[CATALOGUE_NAME_CHARS];
+  StyleDisplayName(name, shown, sizeof shown);
+  if (shown[0] != '\0') return true;
+  char file[STYLE_NAME_CHARS + 8];
+  std::snprintf(file, sizeof file, "%s.sty", name);
+  ReportStyleName(hwnd, file, "saved", kStyleCaption);
+  return false;
 }
 
 // Opens one style file into a block of its own and lists it; the file is refused, with the
@@ -468,7 +482,7 @@ void SaveMultiLayerStyle(WindowHandle hwnd) {
 }
 
 bool SaveStyleNamed(WindowHandle hwnd, const char* name) {
-  if (!TakeStyleName(hwnd, name)) return false;
+  if (!TakeStyleName(hwnd, name) || !StyleNameCanBeListed(hwnd, name)) return false;
   SaveCurrentIntoSlot(hwnd, gCurrentLayer);
   SaveMultiLayerStyle(hwnd);
   return true;

@@ -10,6 +10,7 @@ uint16_t gEnvelopeEffect;
 int16_t gEffectAngle;
 int16_t gEffectBlockNumber;
 uint16_t gLayoutOutOfRange;
+int16_t gQuietLayoutAlert;
 
 void SetStyleStartupDefaults() {
   gStyleId = STYLE_PLAIN;

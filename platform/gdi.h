@@ -68,9 +68,10 @@ struct LOGFONT {
   BYTE lfPitchAndFamily;
   char lfFaceName[32];
 };
-// Faces are mapped to the fonts on the machine: "MS Serif" and "Times New Roman" to a serif
-// face, "MS Sans Serif", "Arial", "System" and others to a sans face, "Courier" to a
-// fixed-pitch face.
+// Faces are mapped to metric-compatible fonts on the machine: "MS Serif" and "Times New Roman"
+// to a serif face, "MS Sans Serif", "Arial", "System" and others to a sans face, "Courier" to
+// a fixed-pitch face. A cell height (positive) asked of "MS Serif" or "MS Sans Serif" takes
+// the largest of their fixed sizes that fits it.
 HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, DWORD italic,
                  DWORD underline, DWORD strikeOut, DWORD charSet, DWORD outPrecision, DWORD clipPrecision,
                  DWORD quality, DWORD pitchAndFamily, const char* face);

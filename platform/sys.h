@@ -23,8 +23,14 @@ int NextRandom();
 // Wait cursor on or off while a long operation runs; no effect without a window system.
 enum CursorShape { CURSOR_ARROW = 0, CURSOR_WAIT = 1 };
 void ShowBusyCursor(CursorShape shape);
-// The window back end installs the function that really changes the cursor.
-void SetCursorHook(void (*hook)(CursorShape shape));
+// The window back end installs the function that really changes the cursor; returns the hook
+// it replaces.
+using CursorHook = void (*)(CursorShape shape);
+CursorHook SetCursorHook(CursorHook hook);
+// A long operation (a paint of large layers, an export, a print): the wait cursor shows from
+// the outermost Begin to its End, whatever shapes ShowBusyCursor is given in between.
+void BeginBusyOperation();
+void EndBusyOperation();
 CursorShape CurrentBusyCursor();
 
 // ---- Folders, files, login name and local time (headless) ----
@@ -56,13 +62,17 @@ int64_t GetFileLength(const char* path);
 // whole length (which may exceed what was read), or -1 when it cannot be opened or read.
 int64_t ReadWholeFile(const char* path, void* buffer, uint32_t capacity);
 // Writes `length` bytes to a temporary file in the target's folder and renames it over the
-// target, so a failed write never leaves a half-written or truncated file. False on failure,
+// target, so a failed write never leaves a half-written or truncated file. The temporary file
+// has no name until it is complete, and leftovers of a killed write are removed at the next
+// write into the folder. False on failure,
 // with the system's error code in LastFileError().
 bool WriteWholeFile(const char* path, const void* data, uint32_t length);
 // Deletes a file; false when it could not be deleted.
 bool RemoveFile(const char* path);
 // The system's error code of the last failed file service (0 after a success).
 int LastFileError();
+// The system's own text for an error code ("Is a directory" for EISDIR).
+std::string SystemErrorText(int error);
 // Tests: make WriteWholeFile fail after `bytes` bytes as a full device would (-1 turns it off).
 void SetWriteFailureAfter(int64_t bytes);
 

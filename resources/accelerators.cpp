@@ -1,4 +1,6 @@
-// The accelerator table of the main window (resource 130): 36 keys, all virtual keys.
+// The accelerator table of the main window (resource 130): 36 keys, all virtual keys, and the
+// usual keys of copying and pasting objects, Ctrl+Insert and Shift+Insert, where Ctrl+C and
+// Ctrl+V are taken.
 #include "resources/program_resources.h"
 
 #include "platform/platform.h"
@@ -9,6 +11,7 @@ namespace {
 constexpr BYTE kAlt = FVIRTKEY | FALT;
 constexpr BYTE kCtrl = FVIRTKEY | FCONTROL;
 constexpr BYTE kCtrlAlt = FVIRTKEY | FCONTROL | FALT;
+constexpr BYTE kShift = FVIRTKEY | FSHIFT;
 
 const ACCEL kMainAccelerators[] = {
     {kAlt, VK_OEM_MINUS, 40019}, {kCtrl, 'A', 40133}, {kAlt, 'A', 40032},     {kCtrl, 'C', 40016},
@@ -20,6 +23,7 @@ const ACCEL kMainAccelerators[] = {
     {kCtrl, 'Q', 40142},         {kCtrl, 'S', 40138}, {kAlt, 'S', 40003},     {kCtrlAlt, 'S', 40158},
     {kCtrl, 'T', 40139},         {kAlt, 'T', 40038},  {kAlt, 'U', 40085},     {kCtrl, 'V', 40017},
     {kAlt, 'V', 40075},          {kCtrl, 'X', 40027}, {kCtrl, 'Z', 40149},    {kAlt, VK_OEM_4, 40081},  // Alt+[
+    {kCtrl, VK_INSERT, 40105},   {kShift, VK_INSERT, 40106},
 };
 
 }  // namespace

@@ -167,6 +167,44 @@ const DialogItemTemplate kColourInfoItems[] = {
     {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 210, 330, 50, 14, IDC_INFO_CANCEL},
 };
 
+const DialogItemTemplate kFlipHorizontalItems[] = {
+    {"BUTTON", "Flip Initials", kBox, 0, 14, 12, 66, 10, IDC_FLIPH_INITIALS},
+    {"BUTTON", "Flip Name First Line", kBox, 0, 14, 28, 94, 10, IDC_FLIPH_FIRST_LINE},
+    {"BUTTON", "Flip Name Second Line", kBox, 0, 14, 44, 98, 10, IDC_FLIPH_SECOND_LINE},
+    {"BUTTON", "Flip Motif", kBox, 0, 14, 60, 54, 10, IDC_FLIPH_MOTIF},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 14, 80, 50, 14, IDC_FLIPH_OK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 80, 80, 50, 14, IDC_FLIPH_CANCEL},
+};
+
+const DialogItemTemplate kFlipVerticalItems[] = {
+    {"BUTTON", "Flip Initials", kBox, 0, 14, 12, 66, 10, IDC_FLIPV_INITIALS},
+    {"BUTTON", "Flip Name First Line", kBox, 0, 14, 28, 94, 10, IDC_FLIPV_FIRST_LINE},
+    {"BUTTON", "Flip Name Second Line", kBox, 0, 14, 44, 98, 10, IDC_FLIPV_SECOND_LINE},
+    {"BUTTON", "Flip Motif", kBox, 0, 14, 60, 54, 10, IDC_FLIPV_MOTIF},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 14, 80, 50, 14, IDC_FLIPV_OK},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 80, 80, 50, 14, IDC_FLIPV_CANCEL},
+};
+
+const DialogItemTemplate kRotateItems[] = {
+    {"BUTTON", "Object to be Rotated Left", BS_GROUPBOX, 0, 7, 7, 88, 88, -1},
+    {"STATIC", "(counter-clickwise)", SS_LEFT, 0, 14, 18, 76, 8, -1},
+    {"BUTTON", "Initials", kBox, 0, 14, 30, 46, 10, IDC_LEFT_INITIALS},
+    {"BUTTON", "Names", kBox, 0, 14, 43, 34, 10, IDC_LEFT_NAMES},
+    {"BUTTON", "Motif", kBox, 0, 14, 56, 34, 10, IDC_LEFT_MOTIF},
+    {"STATIC", "Angle of Rotation", SS_LEFT, 0, 14, 70, 76, 8, -1},
+    {"EDIT", "", kField, 0, 14, 79, 40, 12, IDC_ROTATE_LEFT_ANGLE},
+    {"BUTTON", "Object to be Rotated Right", BS_GROUPBOX, 0, 101, 7, 88, 88, -1},
+    {"STATIC", "(clockwise)", SS_LEFT, 0, 108, 18, 76, 8, -1},
+    {"BUTTON", "Initials", kBox, 0, 108, 30, 46, 10, IDC_RIGHT_INITIALS},
+    {"BUTTON", "Names", kBox, 0, 108, 43, 34, 10, IDC_RIGHT_NAMES},
+    {"BUTTON", "Motif", kBox, 0, 108, 56, 34, 10, IDC_RIGHT_MOTIF},
+    {"STATIC", "Angle of Rotation", SS_LEFT, 0, 108, 70, 76, 8, -1},
+    {"EDIT", "", kField, 0, 108, 79, 40, 12, IDC_ROTATE_RIGHT_ANGLE},
+    {"BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 14, 102, 50, 14, IDC_ROTATE_OK},
+    {"BUTTON", "Apply", BS_PUSHBUTTON | WS_TABSTOP, 0, 73, 102, 50, 14, IDC_ROTATE_APPLY},
+    {"BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 132, 102, 50, 14, IDC_ROTATE_CANCEL},
+};
+
 template <size_t N>
 constexpr int Count(const DialogItemTemplate (&)[N]) {
   return static_cast<int>(N);
@@ -179,6 +217,12 @@ const DialogTemplate kEditDialogs[] = {
      kBlockSelectionItems, Count(kBlockSelectionItems)},
     {"IDD_INFO", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 378, 352, "Color Sequence Info", "MS Sans Serif", 8,
      kColourInfoItems, Count(kColourInfoItems)},
+    {"IDD_FLIP_HORIZ", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 144, 102, "Flip Horizontal", "MS Sans Serif", 8,
+     kFlipHorizontalItems, Count(kFlipHorizontalItems)},
+    {"IDD_FLIP_VERTICAL", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 144, 102, "Flip Vertical", "MS Sans Serif", 8,
+     kFlipVerticalItems, Count(kFlipVerticalItems)},
+    {"IDD_ROTATED", 0, kDialogStyle | DS_CENTER, 0, 0, 0, 196, 123, "Design Rotation", "MS Sans Serif", 8,
+     kRotateItems, Count(kRotateItems)},
 };
 
 }  // namespace

@@ -27,6 +27,7 @@ void RegisterProgramResources() {
   RegisterEditDialogs();
   RegisterParamsDialogs();
   RegisterToolDialogs();
+  RegisterGlyphDialogs();
   RegisterShellArtwork();
   RegisterShellAccelerators();
 }

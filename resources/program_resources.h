@@ -15,6 +15,8 @@ void RegisterEditDialogs();
 // The stitch-parameters and alphabet skeleton dialogs; the tools' parameter and editing dialogs.
 void RegisterParamsDialogs();
 void RegisterToolDialogs();
+// The glyph-editing and insertion dialogs.
+void RegisterGlyphDialogs();
 void RegisterShellAccelerators();
 void RegisterShellArtwork();
 // Keys of the main window's accelerator table.

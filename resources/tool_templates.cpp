@@ -168,6 +168,95 @@ const DialogItemTemplate kLaceObjectItems[] = {
     {"BUTTON", "Cancel", kPush, 0, 62, 140, 46, 14, IDC_LACE_DESIGNS_CANCEL},
 };
 
+
+const DialogItemTemplate kFillParamsItems[] = {
+    {"BUTTON", "Complex", kRadio | WS_GROUP, 0, 8, 8, 50, 10, IDC_FILLPARAMS_COMPLEX},
+    {"BUTTON", "Normal", kRadio, 0, 62, 8, 50, 10, IDC_FILLPARAMS_NORMAL},
+    {"STATIC", "Fill Density", SS_LEFT, 0, 8, 26, 60, 8, -1},
+    {"EDIT", "", kValueStyle | WS_GROUP, 0, 72, 24, 44, 12, IDC_FILLPARAMS_DENSITY},
+    {"STATIC", "Fill Comp", SS_LEFT, 0, 8, 42, 60, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 72, 40, 44, 12, IDC_FILLPARAMS_OFFSET},
+    {"STATIC", "Gradient Start", SS_LEFT, 0, 8, 58, 60, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 72, 56, 44, 12, IDC_FILLPARAMS_GRADIENT_START},
+    {"STATIC", "Gradient", SS_LEFT, 0, 8, 74, 60, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 72, 72, 44, 12, IDC_FILLPARAMS_GRADIENT},
+    {"STATIC", "Pattern", SS_LEFT, 0, 8, 90, 60, 8, -1},
+    {"STATIC", "", SS_LEFT, 0, 72, 90, 60, 8, IDC_FILLPARAMS_PATTERN_NAME},
+    {"BUTTON", "Color Change", kCheck, 0, 8, 104, 80, 10, IDC_FILLPARAMS_COLOUR_CHANGE},
+    {"BUTTON", "Apply to end", kCheck, 0, 8, 116, 80, 10, IDC_FILLPARAMS_APPLY_TO_END},
+    {"BUTTON", "OK", kOk, 0, 8, 134, 50, 14, IDC_FILLPARAMS_OK},
+    {"BUTTON", "Cancel", kPush, 0, 70, 134, 50, 14, IDC_FILLPARAMS_CANCEL},
+};
+
+const DialogItemTemplate kGroupEditItems[] = {
+    {"STATIC", "Scale percentage", SS_LEFT, 0, 8, 10, 64, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 76, 8, 40, 12, IDC_GROUP_PERCENT},
+    {"BUTTON", "Scale densities in entire design", kRadio | WS_GROUP, 0, 8, 28, 170, 10, IDC_GROUP_DENSITY_ALL},
+    {"BUTTON", "Scale densitiy in selected objects", kRadio, 0, 8, 40, 170, 10, IDC_GROUP_DENSITY_SELECTED},
+    {"BUTTON", "Scale satin widths in entire design", kRadio, 0, 8, 52, 170, 10, IDC_GROUP_SATIN_ALL},
+    {"BUTTON", "Scale satin widths in selected objects", kRadio, 0, 8, 64, 170, 10, IDC_GROUP_SATIN_SELECTED},
+    {"BUTTON", "Scale column widths in entire design", kRadio, 0, 8, 76, 170, 10, IDC_GROUP_COLUMN_ALL},
+    {"BUTTON", "Scale column widths in selected objects", kRadio, 0, 8, 88, 170, 10, IDC_GROUP_COLUMN_SELECTED},
+    {"BUTTON", "OK", kOk, 0, 8, 106, 50, 14, IDOK},
+    {"BUTTON", "Cancel", kPush, 0, 70, 106, 50, 14, IDCANCEL},
+};
+
+const DialogItemTemplate kScaleItems[] = {
+    {"STATIC", "Scaling percentage", SS_LEFT, 0, 8, 10, 70, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 82, 8, 40, 12, IDC_SCALE_PERCENT},
+    {"STATIC", "Desired size", SS_LEFT, 0, 8, 26, 70, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 82, 24, 40, 12, IDC_SCALE_DESIRED},
+    {"STATIC", "Actual size", SS_LEFT, 0, 8, 42, 70, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 82, 40, 40, 12, IDC_SCALE_ACTUAL},
+    {"BUTTON", "Scale horizontal direction only", kRadio | WS_GROUP, 0, 8, 58, 150, 10, IDC_SCALE_HORIZONTAL_ONLY},
+    {"BUTTON", "Scale vertical direction only", kRadio, 0, 8, 70, 150, 10, IDC_SCALE_VERTICAL_ONLY},
+    {"STATIC", "Size", SS_LEFT, 0, 8, 88, 70, 8, -1},
+    {"EDIT", "", kValueStyle | WS_GROUP, 0, 82, 86, 40, 12, IDC_SCALE_SIZE},
+    {"BUTTON", "Horizontal size", kRadio | WS_GROUP, 0, 8, 104, 74, 10, IDC_SCALE_HORIZONTAL_SIZE},
+    {"BUTTON", "Vertical size", kRadio, 0, 86, 104, 74, 10, IDC_SCALE_VERTICAL_SIZE},
+    {"BUTTON", "OK", kOk, 0, 8, 122, 50, 14, IDOK},
+    {"BUTTON", "Cancel", kPush, 0, 70, 122, 50, 14, IDCANCEL},
+};
+
+// The preview frame runs from (12, 100) to (250, 215) pixels, below the radios.
+const DialogItemTemplate kFillPatternItems[] = {
+    {"BUTTON", "Diagonal", kRadio | WS_GROUP, 0, 4, 2, 44, 9, IDC_PATTERN_FIRST},
+    {"BUTTON", "Vertical", kRadio, 0, 50, 2, 44, 9, IDC_PATTERN_FIRST + 1},
+    {"BUTTON", "Diamonds", kRadio, 0, 96, 2, 44, 9, IDC_PATTERN_FIRST + 2},
+    {"BUTTON", "Square", kRadio, 0, 142, 2, 44, 9, IDC_PATTERN_FIRST + 3},
+    {"BUTTON", "Rectangle", kRadio, 0, 4, 12, 44, 9, IDC_PATTERN_FIRST + 4},
+    {"BUTTON", "Taffeta", kRadio, 0, 50, 12, 44, 9, IDC_PATTERN_FIRST + 5},
+    {"BUTTON", "Spades", kRadio, 0, 96, 12, 44, 9, IDC_PATTERN_FIRST + 6},
+    {"BUTTON", "Furrow", kRadio, 0, 142, 12, 44, 9, IDC_PATTERN_FIRST + 7},
+    {"BUTTON", "Oval", kRadio, 0, 4, 22, 44, 9, IDC_PATTERN_FIRST + 8},
+    {"BUTTON", "Tight", kRadio, 0, 50, 22, 44, 9, IDC_PATTERN_FIRST + 9},
+    {"BUTTON", "Shells", kRadio, 0, 96, 22, 44, 9, IDC_PATTERN_FIRST + 10},
+    {"BUTTON", "Cresents", kRadio, 0, 142, 22, 44, 9, IDC_PATTERN_FIRST + 11},
+    {"BUTTON", "Moons", kRadio, 0, 4, 32, 44, 9, IDC_PATTERN_FIRST + 12},
+    {"BUTTON", "Swirls", kRadio, 0, 50, 32, 44, 9, IDC_PATTERN_FIRST + 13},
+    {"BUTTON", "Herringbone", kRadio, 0, 96, 32, 44, 9, IDC_PATTERN_FIRST + 14},
+    {"BUTTON", "Cross stitch", kRadio, 0, 142, 32, 44, 9, IDC_PATTERN_CROSS_STITCH},
+    {"BUTTON", "Arrowheads", kRadio, 0, 4, 42, 44, 9, IDC_PATTERN_FIRST + 16},
+    {"BUTTON", "Hearts", kRadio, 0, 50, 42, 44, 9, IDC_PATTERN_FIRST + 17},
+    {"BUTTON", "Linen", kRadio, 0, 96, 42, 44, 9, IDC_PATTERN_FIRST + 18},
+    {"BUTTON", "Smooth", kRadio, 0, 142, 42, 44, 9, IDC_PATTERN_LAST},
+    {"BUTTON", "Custom Fill Pattern", kRadio, 0, 4, 52, 90, 9, IDC_PATTERN_CUSTOM},
+    {"STATIC", "Stitch Length", SS_LEFT, 0, 176, 64, 40, 8, -1},
+    {"EDIT", "", kValueStyle | WS_GROUP, 0, 218, 62, 30, 12, IDC_PATTERN_STITCH_LENGTH},
+    {"STATIC", "Offset", SS_LEFT, 0, 176, 78, 40, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 218, 76, 30, 12, IDC_PATTERN_OFFSET},
+    {"STATIC", "Repeat", SS_LEFT, 0, 176, 92, 40, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 218, 90, 30, 12, IDC_PATTERN_REPEAT},
+    {"STATIC", "Quads", SS_LEFT, 0, 176, 106, 40, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 218, 104, 30, 12, IDC_PATTERN_QUADS},
+    {"STATIC", "Coef", SS_LEFT, 0, 176, 120, 40, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 218, 118, 30, 12, IDC_PATTERN_COEF},
+    {"STATIC", "K", SS_LEFT, 0, 176, 134, 40, 8, -1},
+    {"EDIT", "", kValueStyle, 0, 218, 132, 30, 12, IDC_PATTERN_K},
+    {"BUTTON", "OK", kOk, 0, 176, 150, 34, 14, IDOK},
+    {"BUTTON", "Cancel", kPush, 0, 214, 150, 34, 14, IDCANCEL},
+};
+
 template <size_t N>
 constexpr int Count(const DialogItemTemplate (&)[N]) {
   return static_cast<int>(N);
@@ -189,6 +278,10 @@ const DialogTemplate kToolDialogs[] = {
     QV_DIALOG("IDD_AUTOSTIEL", 116, 116, "Automatic Bordering", kAutoBorderItems),
     QV_DIALOG("IDD_AUTOSTIEL1", 122, 80, "Automatic Column", kAutoColumnItems),
     QV_DIALOG("IDD_LACEOBJECTS", 180, 160, "Lace Designs", kLaceObjectItems),
+    QV_DIALOG("IDD_FILLPARAMS", 130, 154, "Fill Stitch Params", kFillParamsItems),
+    QV_DIALOG("IDD_GROUPEDIT", 186, 126, "Group Edit", kGroupEditItems),
+    QV_DIALOG("IDD_SCALE", 166, 142, "Scale Design", kScaleItems),
+    QV_DIALOG("IDD_FILLPATS", 254, 170, "Fill Patterns     ", kFillPatternItems),
 };
 
 }  // namespace

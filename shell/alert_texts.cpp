@@ -133,6 +133,7 @@ bool FillAlertLines(AlertLines* out) {
     case ALERT_BELOW_MINIMUM_SIZE: FormatLine(out, 3, lines[2], gMinLetterSize / 100.0); break;
     case ALERT_DEVICE_FULL:  // the file writer leaves the system's error code in gRecordCount
       FormatLine(out, 2, lines[1], static_cast<int>(gRecordCount));
+      FormatLine(out, 5, "(%s)", SystemErrorText(static_cast<int>(gRecordCount)).c_str());
       break;
     case ALERT_JEF_FIELD_TESTING: FormatLine(out, 4, "%s%s", lines[3], kSupportMailAddress); break;
     case ALERT_PROGRAM_LOCATION:

@@ -1,5 +1,6 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
+#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -26,6 +27,8 @@
 #include "shell/colour_dialogs.h"
 #include "shell/design_commands.h"
 #include "shell/design_view.h"
+#include "shell/digitize_commands.h"
+#include "shell/editing_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/printing.h"
@@ -33,6 +36,7 @@
 #include "tools/column_tools.h"
 #include "tools/hit_tests.h"
 #include "tools/path_tools.h"
+#include "tools/pick_and_drag.h"
 #include "tools/ruler.h"
 #include "tools/tools_globals.h"
 
@@ -207,18 +211,6 @@ void SelectPrevious(HWND hwnd) {
   Invalidate(hwnd);
 }
 
-void SelectAtPoint(HWND hwnd) {
-  gSelectionLast = 0;
-  SelectNextObjectAtPoint(gLastClickPoint);
-  Invalidate(hwnd);
-  if (gSelectionFirst >= 1) {
-    UpdateMenuState(MENU_SELECTION_BY_POINT);
-  } else {
-    gSelectionFirst = 0;
-    UpdateMenuState(MENU_NO_SELECTION);
-  }
-}
-
 void SelectAll(HWND hwnd) {
   if (gInsertMode >= 1) {
     RaiseNumberedAlert(hwnd, ALERT_SELECT_ALL_IN_INSERT_MODE);
@@ -291,6 +283,7 @@ bool SelectionGuardHolds(bool upperBound) {
 
 void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
   if (id < COMMAND_ID_FIRST || id > COMMAND_ID_LAST) return;
+  if (HandleEditingCommand(id, hwnd, instance)) return;
   switch (id) {
     case CMD_NEW_DESIGN:
     case CMD_NEW_DESIGN_2: StartNewDesign(hwnd); break;
@@ -316,7 +309,7 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       break;
     case CMD_TOGGLE_INSERT: ToggleInsert(); break;
     case CMD_CLEAR_SELECTION: gSelectionFirst = gSelectionLast = 0; break;
-    case CMD_SELECT_AT_POINT: SelectAtPoint(hwnd); break;
+    case CMD_SELECT_AT_POINT: SelectAtLastClickPoint(hwnd); break;
     case CMD_JOIN_FOLLOWING_SATIN:
       Guarded(true, [&] {
         JoinWithFollowingSatin(hwnd);
@@ -443,16 +436,8 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       gFileDone = 0;
       break;
 
-    // Commands whose operations come with the editing and area tools, the parameter dialogs,
-    // glyph editing, the object-list dialogs and the recogniser: their menu items stay greyed
-    // (see the command table) until each case calls its operation.
-    case CMD_EDIT_STITCHES:
-    case CMD_SPLIT_OBJECT:
-    case CMD_DELETE_POINTS:
-    case CMD_MIRROR_VERTICAL:
     case CMD_FILL_TOOL:
     case CMD_COMPLEX_FILL_TOOL:
-    case CMD_MIRROR_LETTERING:
     case CMD_CIRCLE_TOOL:
     case CMD_LACE_TOOL:
     case CMD_HOLE_TOOL:
@@ -464,20 +449,28 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
     case CMD_SCALE_DESIGN:
     case CMD_FILL_PATTERNS:
     case CMD_DUPLICATE_RANGE:
-    case CMD_CHANGE_STITCH_TYPE:
-    case CMD_SELECT_BY_NUMBERS:
-    case CMD_COLOUR_SEQUENCE_INFO:
-    case CMD_COPY_OBJECTS:
-    case CMD_PASTE_OBJECTS:
-    case CMD_EDIT_GLYPH:
-    case CMD_STORE_GLYPH:
-    case CMD_ALIGN_GLYPH_CONNECTIONS:
-    case CMD_INSERT_AFTER:
     case CMD_ALPHABET_SKELETON:
-    case CMD_RECOGNISE_STITCHES:
     case CMD_LACE_LIBRARY:
-    case TOOL_BLOCK_ROTATE_COMMAND:
-    case CMD_AUTO_TRACE: break;
+    case CMD_WALK_PARAMS:
+    case CMD_BEAN_PARAMS:
+    case CMD_JUMP_PARAMS:
+    case CMD_LACE_PARAMS:
+    case CMD_LIQUID_PARAMS:
+    case CMD_COLUMN_PARAMS:
+    case CMD_RADIAL_PARAMS:
+    case CMD_SATIN_PARAMS:
+    case CMD_SELECT_IN_ANY_LAYER:
+    case CMD_SELECT_OUTLINE_AT_POINT: HandleDigitizingCommand(id, hwnd, instance); break;
+
+
+    // Picture tracing, the stitch recogniser, glyph editing and insertion after an object.
+    case CMD_OPEN_TRACE_PICTURE: OpenTracePictureCommand(hwnd); break;
+    case CMD_AUTO_TRACE: TracePictureCommand(hwnd, instance); break;
+    case CMD_RECOGNISE_STITCHES: ConvertStitchesToObjectsCommand(hwnd, instance); break;
+    case CMD_EDIT_GLYPH: EditGlyphCommand(hwnd, instance); break;
+    case CMD_STORE_GLYPH: StoreGlyphCommand(hwnd); break;
+    case CMD_ALIGN_GLYPH_CONNECTIONS: AlignGlyphConnectionsCommand(hwnd); break;
+    case CMD_INSERT_AFTER: InsertAfterCommand(hwnd, instance); break;
     default: break;
   }
 }

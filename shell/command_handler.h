@@ -96,6 +96,18 @@ enum CommandId : int {
   CMD_RECOGNISE_STITCHES = 40112,
   CMD_LACE_LIBRARY = 40113,
   CMD_OPEN_DESIGN = 40114,             // open a saved design file
+  // The parameter dialogs of each object type: the selected object of the type, or the next.
+  CMD_WALK_PARAMS = 40115,
+  CMD_BEAN_PARAMS = 40116,
+  CMD_JUMP_PARAMS = 40117,
+  CMD_LACE_PARAMS = 40118,
+  CMD_LIQUID_PARAMS = 40119,
+  CMD_COLUMN_PARAMS = 40120,
+  CMD_RADIAL_PARAMS = 40121,
+  CMD_SATIN_PARAMS = 40122,
+  CMD_SELECT_IN_ANY_LAYER = 40123,     // the next press in the view selects by click or rectangle
+  CMD_SELECT_OUTLINE_AT_POINT = 40124, // the object whose outline passes under the last click
+  CMD_OPEN_TRACE_PICTURE = 40125,      // open a picture (BMP, PNG, JPEG) for tracing
   TOOL_BLOCK_ROTATE_COMMAND = 40131,
   CMD_SAVE_DESIGN = 40134,
   CMD_TOGGLE_LONG_STITCH = 40138,

@@ -24,6 +24,7 @@
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
+#include "tools/new_design_cleanup.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ bool StartNewDesign(HWND hwnd) {
   struct tm now {};
   localtime_r(&t, &now);
   NameNewDesign(now);
-  DiscardRedoSnapshots();
+  CleanUpAfterNewDesign();
   return true;
 }
 
@@ -105,7 +106,9 @@ bool ConfirmDiscardDesign(HWND hwnd) {
   if (answer != 1) return true;
   gFileDone = 0;
   SaveDesignFile(hwnd);
-  return gFileDone == 1;
+  if (gFileDone == 1) return true;
+  gDesignModified = 1.0f;  // nothing was written: the work is still unsaved
+  return false;
 }
 
 void OpenDesignFile(HWND hwnd) {

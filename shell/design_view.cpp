@@ -1,5 +1,6 @@
 // The design view: the full paint of every layer as shaded thread over the grid, the
 // magnifier, the XOR outline of a selection, the grid mover and the scroll handler.
+#include "shell/trace_picture_view.h"
 #include "shell/design_view.h"
 
 #include <cstdio>
@@ -12,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/sys.h"
 #include "resources/resource_ids.h"
+#include "shell/pen_cache.h"
 #include "shell/shell_globals.h"
 #include "shell/view_geometry.h"
 
@@ -30,22 +32,6 @@ int Multiplier() { return gView.zoomMultiplier != 0 ? gView.zoomMultiplier : 1; 
 
 void SetFieldText(HWND field, const char* text) {
   if (field != nullptr) SendMessage(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
-}
-
-// Draws one line segment with a fresh pen and the copy mode, from the current position.
-void Segment(HDC hdc, int style, int width, ColorRef colour, int x, int y) {
-  HPEN pen = CreatePen(style, width, colour);
-  HGDIOBJ old = SelectObject(hdc, pen);
-  LineTo(hdc, x, y);
-  SelectObject(hdc, old);
-  DeleteObject(pen);
-}
-
-// Selects a new pen into the context and deletes the one it replaces when it was ours.
-void ReplacePen(HDC hdc, HPEN* current, HPEN pen) {
-  SelectObject(hdc, pen);
-  if (*current != nullptr) DeleteObject(*current);
-  *current = pen;
 }
 
 }  // namespace
@@ -128,8 +114,8 @@ static void ApplyColourSort(ColourSortState* s, int* c) {
 uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
   const int divisor = Divisor(), multiplier = Multiplier();
   const int w0 = (4 / divisor) * multiplier;
-  HPEN pen = nullptr;
-  ReplacePen(hdc, &pen, CreatePen(PS_SOLID, w0, gThreadColours[PaletteIndex(c)]));
+  PenCache pens{};
+  SelectObject(hdc, CachedPen(hdc, &pens, PS_SOLID, w0, gThreadColours[PaletteIndex(c)]));
 
   // A layer other than the current one is drawn grey in every palette entry it may use.
   ColorRef saved[THREAD_TABLE_SIZE];
@@ -159,7 +145,7 @@ uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
         if (gColourSort == 1) ApplyColourSort(&sort, &c);
         ++c;
         ++sort.inLetter;
-        ReplacePen(hdc, &pen, CreatePen(PS_SOLID, width, gThreadColours[PaletteIndex(c)]));
+        SelectObject(hdc, CachedPen(hdc, &pens, PS_SOLID, width, gThreadColours[PaletteIndex(c)]));
         ShadeThreadColour(c, shades);
         continue;
       }
@@ -177,7 +163,7 @@ uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
       for (int k = 0; k < 5; ++k) {
         int ex = k == 4 ? q.x : static_cast<int>(px + (q.x - px) * ends[k]);
         int ey = k == 4 ? q.y : static_cast<int>(py + (q.y - py) * ends[k]);
-        Segment(hdc, style, width, colours[k], ex / divisor * multiplier + ox, ey / divisor * multiplier + oy);
+        CachedPenLineTo(hdc, &pens, style, width, colours[k], ex / divisor * multiplier + ox, ey / divisor * multiplier + oy);
       }
       style = PS_SOLID;
       px = q.x;
@@ -186,7 +172,7 @@ uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
     }
   }
   SelectObject(hdc, GetStockObject(BLACK_PEN));
-  DeleteObject(pen);
+  ReleasePenCache(&pens);
   if (grey) std::memcpy(gThreadColours, saved, sizeof saved);
   return static_cast<uint16_t>(c + 1);
 }
@@ -214,8 +200,12 @@ void PaintDesignWindow(HWND window) {
   SetWindowOrgEx(hdc, gView.scrollX, gView.scrollY, nullptr);
   gGridShown = 1;
   DrawDesignGrid(hdc);
+  DrawTracePicture(hdc);
 
+  BeginBusyOperation();  // regenerating and drawing large layers can take a while
   gStitchView = 1;
+  // Regeneration walks gSelectionFirst over every object: the user's selection is kept.
+  const int16_t selection = gSelectionFirst;
   for (int layer = 0; layer <= LastLayer(); ++layer) gLayerStitchCounts[layer] = 0;
   int c = 0;
   gPaintGenerationStatus = GEN_OK;
@@ -229,6 +219,8 @@ void PaintDesignWindow(HWND window) {
     c = DrawStitchesShaded(hdc, layer, c);
   }
   gStitchView = -1;
+  EndBusyOperation();
+  gSelectionFirst = selection;
   uint8_t* current = LayerBuffer(gCurrentLayer);
   SetCurrentDesign(current, current ? DESIGN_BUFFER_SIZE : 0);
   if (gAllLayersView == 1) {
@@ -282,8 +274,15 @@ bool RunMagnifier(HWND window, int divisor, int multiplier) {
   const ViewRect& r = gView.drawingArea;
   int x = GET_X_LPARAM(msg.lParam), y = GET_Y_LPARAM(msg.lParam);
   int d = divisor != 0 ? divisor : 4;
-  long sx = static_cast<long>((gView.scrollX + x) * gView.zoomDivisor / Multiplier()) / d * multiplier - (r.right - r.left) / 2;
-  long sy = static_cast<long>((gView.scrollY + y) * gView.zoomDivisor / Multiplier()) / d * multiplier - (r.bottom - r.top) / 2;
+  // The clicked design point comes to the centre of the new view, whose 50 % offset counts too.
+  int ox = 0, oy = 0;
+  if (d == 8) {
+    DesignArea a = GetDesignArea();
+    ox = a.centreX / 2;
+    oy = a.centreY / 2;
+  }
+  long sx = static_cast<long>(ClientToDesignX(x)) / d * multiplier + ox - (r.right - r.left) / 2;
+  long sy = static_cast<long>(ClientToDesignY(y)) / d * multiplier + oy - (r.bottom - r.top) / 2;
   gView.scrollX = static_cast<int16_t>(sx < 0 ? 0 : sx > 32767 ? 32767 : sx);
   gView.scrollY = static_cast<int16_t>(sy < 0 ? 0 : sy > 32767 ? 32767 : sy);
   gMagnifierDone = 1;
@@ -298,10 +297,8 @@ void DrawSelectionOutlineXor(uint32_t offset, HWND window) {
   if (gDesign == nullptr) return;
   HDC hdc = GetDC(window);
   int oldMode = SetROP2(hdc, R2_NOTXORPEN);
-  int ox = 0, oy = 0;
-  CentringOffset(&ox, &oy);
-  auto sx = [&](int x) { return DesignToClientX(x) + ox; };
-  auto sy = [&](int y) { return DesignToClientY(y) + oy; };
+  auto sx = [&](int x) { return DesignToClientX(x); };
+  auto sy = [&](int y) { return DesignToClientY(y); };
   auto line = [&](uint32_t rec, int a, int b) {
     MoveToEx(hdc, sx(RecPointX(gDesign, rec, a)), sy(RecPointY(gDesign, rec, a)), nullptr);
     LineTo(hdc, sx(RecPointX(gDesign, rec, b)), sy(RecPointY(gDesign, rec, b)));

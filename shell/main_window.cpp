@@ -21,6 +21,7 @@
 #include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
 #include "shell/tool_bar.h"
+#include "tools/pick_and_drag.h"
 
 namespace {
 
@@ -272,7 +273,12 @@ LRESULT MainWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DEVICECHANGE: return 0;
     case WM_PAINT: OnPaint(hwnd); return 0;
     case WM_MOUSEMOVE: OnMouseMove(lParam); return 0;
-    case WM_LBUTTONDOWN: return 0;
+    case WM_LBUTTONDOWN:
+      if (gClickDragMode == 1) {  // a part or letter follows the mouse into its nudges
+        PickAndDragObject(hwnd, lParam);
+        LayOutAgain(hwnd);
+      }
+      return 0;
     case WM_RBUTTONDOWN: OnRightButtonDown(hwnd); return 0;
     case WM_DRAWITEM: OnDrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)); return 0;
     case WM_COMMAND:

@@ -25,8 +25,10 @@
 #include "shell/colour_dialogs.h"
 #include "shell/command_handler.h"
 #include "shell/design_commands.h"
+#include "shell/flip_dialogs.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
+#include "shell/rotate_dialog.h"
 #include "shell/shell_globals.h"
 #include "shell/style_dialog.h"
 
@@ -532,6 +534,43 @@ void HandleAlphabetList(PanelCommand* c) {
   c->code = 0;
 }
 
+// Pack i of the motif list becomes the chosen pack: its blocks, no picture yet, its variant
+// list with " None" chosen, the motif size and width fields. Nothing is laid out.
+void ChooseMotifPack(int i) {
+  if (i < 0 || i >= gMotifCount) return;
+  gMotifHeader = gMotifHeaders[i];
+  gMotifRecords = gMotifRecordBuffers[i];
+  gMotifSelection = static_cast<int16_t>(i);
+  gImportedMotif = 0;
+  gColourChangeCount = 0;
+  gMotifVariantLetter = '@';
+  ReadListEntry(CTL_MOTIF_COMBO, i, gDesignName, sizeof gDesignName, 3);
+  if (HWND variants = Control(CTL_MOTIF_VARIANT_COMBO)) SendMessage(variants, CB_RESETCONTENT, 0, 0);
+  if (gMotifHeader != nullptr && GetU16(gMotifHeader, GH_CONVERTED_MARK) == GLYPH_CONVERTED_MARK) {
+    AddListEntry(CTL_MOTIF_VARIANT_COMBO, " None");
+    gVariantCount = GetU16(gMotifHeader, GH_VARIANT_COUNT);
+    gMotifBaseSize = gMotifSize = gLetterSize;
+    ShowSizeField(Control(CTL_MOTIF_SIZE_EDIT), gMotifSize);
+    gMotifWidth = 100;
+    ShowNumberField(CTL_MOTIF_WIDTH_EDIT, gMotifWidth);
+    bool lettered = gDesignName[0] == '-';
+    for (int j = 0; j < gVariantCount && j < kVariantEntryLimit; ++j) {
+      char entry[sizeof gDesignName + 16];
+      if (lettered) {
+        char letter[2] = {static_cast<char>('A' + j), '\0'};
+        std::snprintf(entry, sizeof entry, "%3s  %1s", gDesignName, letter);
+      } else {
+        std::snprintf(entry, sizeof entry, "%3s  %1d", gDesignName, j + 1);
+      }
+      AddListEntry(CTL_MOTIF_VARIANT_COMBO, entry);
+    }
+    if (HWND variants = Control(CTL_MOTIF_VARIANT_COMBO)) SendMessage(variants, CB_SETCURSEL, 0, 0);
+    gLayoutTarget = LAYOUT_TEXT;
+    gColourChangeCount = 0;
+    ClearMotifPartNudge();
+  }
+}
+
 void HandleMotifLists(const PanelCommand& c) {
   if (c.code != CBN_SELCHANGE) return;
   if (c.control == CTL_MOTIF_COMBO) {
@@ -541,37 +580,7 @@ void HandleMotifLists(const PanelCommand& c) {
       PostMessage(c.hwnd, WM_COMMAND, CMD_IMPORT_STITCH_FILE, 0);
       return;
     }
-    gMotifHeader = gMotifHeaders[i];
-    gMotifRecords = gMotifRecordBuffers[i];
-    gMotifSelection = static_cast<int16_t>(i);
-    gImportedMotif = 0;
-    gColourChangeCount = 0;
-    gMotifVariantLetter = '@';
-    ReadListEntry(CTL_MOTIF_COMBO, i, gDesignName, sizeof gDesignName, 3);
-    if (HWND variants = Control(CTL_MOTIF_VARIANT_COMBO)) SendMessage(variants, CB_RESETCONTENT, 0, 0);
-    if (gMotifHeader != nullptr && GetU16(gMotifHeader, GH_CONVERTED_MARK) == GLYPH_CONVERTED_MARK) {
-      AddListEntry(CTL_MOTIF_VARIANT_COMBO, " None");
-      gVariantCount = GetU16(gMotifHeader, GH_VARIANT_COUNT);
-      gMotifBaseSize = gMotifSize = gLetterSize;
-      ShowSizeField(Control(CTL_MOTIF_SIZE_EDIT), gMotifSize);
-      gMotifWidth = 100;
-      ShowNumberField(CTL_MOTIF_WIDTH_EDIT, gMotifWidth);
-      bool lettered = gDesignName[0] == '-';
-      for (int j = 0; j < gVariantCount && j < kVariantEntryLimit; ++j) {
-        char entry[sizeof gDesignName + 16];
-        if (lettered) {
-          char letter[2] = {static_cast<char>('A' + j), '\0'};
-          std::snprintf(entry, sizeof entry, "%3s  %1s", gDesignName, letter);
-        } else {
-          std::snprintf(entry, sizeof entry, "%3s  %1d", gDesignName, j + 1);
-        }
-        AddListEntry(CTL_MOTIF_VARIANT_COMBO, entry);
-      }
-      if (HWND variants = Control(CTL_MOTIF_VARIANT_COMBO)) SendMessage(variants, CB_SETCURSEL, 0, 0);
-      gLayoutTarget = LAYOUT_TEXT;
-      gColourChangeCount = 0;
-      ClearMotifPartNudge();
-    }
+    ChooseMotifPack(i);
     gLayoutTarget = LAYOUT_MOTIF;
     LayOutAgain(c.hwnd, false);
     LayOutText(c.hwnd);
@@ -605,16 +614,24 @@ void HandleStyleList(PanelCommand* c) {
     RedirectPanelCommand(c, CTL_RESET_BUTTON, BN_CLICKED);  // the blank entry acts as Reset in this pass
   } else if (s > 0 && ApplyStyle(hwnd, s) == 1) {
     // A style of every layer: each layer laid out from its slot, then layer 1 current again.
+    // A layer without text, motif or objects is left alone; an alert is shown once.
+    gQuietLayoutAlert = 0;
     for (int layer = 1; layer <= gLayerCount && layer < LETTERING_SLOT_COUNT; ++layer) {
       gCurrentLayer = static_cast<int16_t>(layer);
       ShowSlotInPanel(hwnd, layer);
       SetCurrentDesign(gLayerBuffers[layer - 1], DESIGN_BUFFER_SIZE);
+      bool onlyStartJump = ListNext(gDesign, DESIGN_BUFFER_SIZE, 0) == LIST_END;
+      bool picture = gMotifVariantLetter != 0 && gMotifVariantLetter != '@';
+      if (gLetteringText[0] == '\0' && !picture && onlyStartJump) continue;
+      gAlertNumber = 0;
       LayOutTextMotifAndConnectors(hwnd);
+      if (gQuietLayoutAlert == 0) gQuietLayoutAlert = gAlertNumber;
     }
     gCurrentLayer = 1;
     SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
     ShowSlotInPanel(hwnd, 1);
     LayOutTextMotifAndConnectors(hwnd);
+    gQuietLayoutAlert = 0;
   } else if (s > 0) {
     LayOutTextMotifAndConnectors(hwnd);
   }
@@ -799,6 +816,9 @@ void HandleStitchRadiosAndChecks(const PanelCommand& c) {
       gClickDragMode = gClickDragMode == 1 ? 0 : 1;
       SetCheck(CTL_CLICK_DRAG_CHECK, gClickDragMode == 1);
       break;
+    case CTL_FLIP_HORIZ_CHECK: RunFlipHorizontalBox(hwnd); break;
+    case CTL_FLIP_VERT_CHECK: RunFlipVerticalBox(hwnd); break;
+    case CTL_ROTATE_CHECK: RunRotateBox(hwnd); break;
     case CTL_COLOUR_SORT_CHECK:
       gColourSort = static_cast<int16_t>(gColourSort) <= 0 ? 1 : 0;
       SetCheck(CTL_COLOUR_SORT_CHECK, gColourSort == 1);

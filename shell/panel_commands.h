@@ -38,6 +38,8 @@ CommandFlow GuardLetteringPanel(const PanelCommand& c);
 void TrackLetterFocus(const PanelCommand& c);
 void HandleAlphabetList(PanelCommand* c);
 void HandleMotifLists(const PanelCommand& c);
+// Makes pack i of the motif list the chosen pack, as picking it does, without a layout.
+void ChooseMotifPack(int i);
 void HandleStyleList(PanelCommand* c);
 void HandleUnitsList(const PanelCommand& c);
 void HandleValueFields(const PanelCommand& c);

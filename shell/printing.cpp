@@ -10,6 +10,7 @@
 #include "lettering/lettering_slots.h"
 #include "platform/platform.h"
 #include "platform/sys.h"
+#include "shell/pen_cache.h"
 #include "shell/shell_globals.h"
 #include "shell/view_geometry.h"
 
@@ -29,16 +30,6 @@ struct PageMapping {
   int X(double x) const { return static_cast<int>(x / s * factor + originX); }
   int Y(double y) const { return static_cast<int>(y / s * factor + originY); }
 };
-
-// Draws from the current position to (x, y) with a fresh pen in copy mode.
-void PenSegment(HDC dc, int style, int width, ColorRef colour, int x, int y) {
-  HPEN pen = CreatePen(style, width, colour);
-  HGDIOBJ old = SelectObject(dc, pen);
-  SetROP2(dc, R2_COPYPEN);
-  LineTo(dc, x, y);
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
 
 void DrawCentreLines(HDC dc, const PageMapping& m, int x0, int y0) {
   HPEN grey = CreatePen(PS_SOLID, 2, kCentreLineGrey);
@@ -75,8 +66,9 @@ void DrawStitchesOnDC(HDC dc, double s, double factor, double originX, double or
   ShadeThreadColour(c, shades);
   MoveToEx(dc, m.X(origin.x), m.Y(origin.y), nullptr);
   const int threadWidth = static_cast<int>(4.0 / s * factor);
-  HPEN pen = CreatePen(PS_SOLID, threadWidth, gThreadColours[c]);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
+  PenCache pens{};
+  HGDIOBJ oldPen = SelectObject(dc, CachedPen(dc, &pens, PS_SOLID, threadWidth, gThreadColours[c]));
+  SetROP2(dc, R2_COPYPEN);
   int style = PS_SOLID, width = threadWidth;
   bool landing = false;  // the next point is a jump's landing point
   double px = origin.x, py = origin.y;
@@ -84,10 +76,7 @@ void DrawStitchesOnDC(HDC dc, double s, double factor, double originX, double or
     const StitchPoint q = gStitchList[i];
     if (q.x == MARK_COLOUR_CHANGE) {
       c = c + 1 == kColourCycle ? 0 : c + 1;
-      HPEN next = CreatePen(PS_SOLID, width, gThreadColours[c]);
-      SelectObject(dc, next);
-      DeleteObject(pen);
-      pen = next;
+      SelectObject(dc, CachedPen(dc, &pens, PS_SOLID, width, gThreadColours[c]));
       ShadeThreadColour(c, shades);
       continue;
     }
@@ -107,7 +96,7 @@ void DrawStitchesOnDC(HDC dc, double s, double factor, double originX, double or
     for (int k = 0; k < 5; ++k) {
       const double ex = k == 4 ? q.x : px + (q.x - px) * ends[k];
       const double ey = k == 4 ? q.y : py + (q.y - py) * ends[k];
-      PenSegment(dc, style, width, colours[k], m.X(ex), m.Y(ey));
+      CachedPenLineTo(dc, &pens, style, width, colours[k], m.X(ex), m.Y(ey));
     }
     style = PS_SOLID;
     width = landing ? 1 : threadWidth;  // the stitch after a jump's landing point is 1 dot wide
@@ -116,7 +105,7 @@ void DrawStitchesOnDC(HDC dc, double s, double factor, double originX, double or
     py = q.y;
   }
   SelectObject(dc, oldPen);
-  DeleteObject(pen);
+  ReleasePenCache(&pens);
 }
 
 HDC GetPrinterDC() {
@@ -151,6 +140,7 @@ void PrintDesign(HWND hwnd, HINSTANCE) {
     return;
   }
   printed = StartPage(dc) > 0;
+  BeginBusyOperation();  // merging, regenerating and drawing the page
 
   const double s = 254.0 / dotsPerInch;
   SetCurrentDesign(layer, DESIGN_BUFFER_SIZE);
@@ -178,6 +168,7 @@ void PrintDesign(HWND hwnd, HINSTANCE) {
   SetCurrentDesign(layer, DESIGN_BUFFER_SIZE);
   printed = EndPage(dc) > 0 && printed;
   printed = EndDoc(dc) > 0 && printed;
+  EndBusyOperation();
   GlobalFree(gPrintDialog.hDevMode);
   GlobalFree(gPrintDialog.hDevNames);
   gPrintDialog.hDevMode = nullptr;

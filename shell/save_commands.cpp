@@ -16,6 +16,7 @@
 #include "lettering/lettering_slots.h"
 #include "lettering/lettering_text.h"
 #include "platform/platform.h"
+#include "platform/sys.h"
 #include "shell/colour_dialogs.h"
 #include "shell/format_dialog.h"
 #include "shell/panel.h"
@@ -53,13 +54,16 @@ void ReadMonogramOrderInitials() {
 // The merged design regenerated and written as a machine file of gOutputFormat. A stitch list
 // cut short or a file too large for its buffer is reported and nothing is written.
 void ExportMergedDesign(HWND hwnd) {
+  BeginBusyOperation();  // until the file is built; the save dialog shows the usual cursor
   if (RegenerateStitchList() != GEN_OK) {
+    EndBusyOperation();
     RaiseNumberedAlert(hwnd, ALERT_STITCHES_CUT_SHORT);
     return;
   }
   uint32_t last = gLastObjectOffset, free = gFreeOffset;
   gFreeOffset = 0;  // the sink must not append the replayed moves to the list
   int exported = ExportStitchFile();
+  EndBusyOperation();
   if (exported == EXPORT_FILE_FULL) {
     RaiseNumberedAlert(hwnd, ALERT_MACHINE_FILE_FULL);
   } else if (exported == EXPORT_TOO_MANY_COLOURS) {
@@ -170,6 +174,7 @@ void RunSaveSequence(HWND hwnd) {
 void SaveHighResolutionPicture(HWND hwnd) {
   const int remembered = gCurrentLayer;
   const int layers = PictureLayerCount();
+  BeginBusyOperation();  // every layer laid out again and merged
   gAllLayersView = 1;
   SaveCurrentIntoSlot(hwnd, gCurrentLayer);
   // Every layer laid out again at three times its density for the picture.
@@ -191,6 +196,7 @@ void SaveHighResolutionPicture(HWND hwnd) {
   int status = RegenerateStitchList();
   gPaintState = 0;
   InvalidateRect(hwnd, nullptr, TRUE);
+  EndBusyOperation();
   if (status == GEN_OK) SaveStitchBitmap(hwnd, gInstance);
   else RaiseNumberedAlert(hwnd, ALERT_STITCHES_CUT_SHORT);  // no picture of a part of the design
 
@@ -198,12 +204,14 @@ void SaveHighResolutionPicture(HWND hwnd) {
   gPaintState = 0;
   gAllLayersView = 0;
   // Every layer laid out again at its own density; the layer that was current stays current.
+  BeginBusyOperation();
   for (int layer = 1; layer <= layers; ++layer) {
     gCurrentLayer = static_cast<int16_t>(layer);
     ShowLayer(hwnd, layer);
     BuildLettering(hwnd, gInstance);
     SaveCurrentIntoSlot(hwnd, layer);
   }
+  EndBusyOperation();
   gCurrentLayer = static_cast<int16_t>(remembered);
   ShowLayer(hwnd, remembered);
   InvalidateRect(hwnd, nullptr, TRUE);

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "design/core_state.h"
 #include "design/design_file.h"
@@ -25,6 +26,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_state.h"
 #include "shell/panel.h"
+#include "shell/panel_commands.h"
 #include "shell/shell_globals.h"
 #include "shell/style_dialog.h"
 #include "shell/tool_bar.h"
@@ -207,22 +209,51 @@ bool StartProgram(HINSTANCE instance, int show) {
   InitialiseSlots();
 
   gLetterSize = gMinLetterSize;
+  ChooseMotifPack(gMotifSelection);  // the pack the motif list shows is the one applied
+  std::snprintf(gDesignName, sizeof gDesignName, "%s", "QUORV_INIT");
   SendMessage(gMainWindow, WM_COMMAND, 0, reinterpret_cast<LPARAM>(gControls[CTL_RESET_BUTTON]));
   char text[32];
   std::snprintf(text, sizeof text, "%#1.2f", gLetterSize / 100.0);
   SendMessage(gLetterSizeEdit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
   InvalidateRect(gMainWindow, nullptr, TRUE);
+  gDesignModified = 0;  // what start-up laid out is nobody's work yet: leaving asks nothing
   return true;
+}
+
+// The editing keys of a text field (copy, paste, cut, undo, select all, delete) belong to the
+// field that holds the focus, not to the accelerator table.
+static bool IsFieldEditingKey(const MSG& msg) {
+  if (msg.message != WM_KEYDOWN) return false;
+  HWND focus = GetFocus();
+  if (focus == nullptr) return false;
+  char name[16];
+  GetClassName(focus, name, sizeof name);
+  bool field = strcasecmp(name, "EDIT") == 0 ||
+               (strcasecmp(name, "COMBOBOX") == 0 && (GetWindowLongPtr(focus, GWL_STYLE) & 0x3) == CBS_DROPDOWN);
+  if (!field) return false;
+  if (msg.wParam == VK_DELETE) return true;
+  bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0, alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
+  if (!ctrl || alt) return false;
+  switch (msg.wParam) {
+    case 'C':
+    case 'V':
+    case 'X':
+    case 'Z':
+    case 'A': return true;
+    default: return false;
+  }
+}
+
+void DispatchProgramMessage(MSG* msg) {
+  if (!IsFieldEditingKey(*msg) && TranslateAcceleratorA(gMainWindow, gAccelerators, msg)) return;
+  if (IsDialogMessageA(gMainWindow, msg)) return;
+  TranslateMessage(msg);
+  DispatchMessageA(msg);
 }
 
 int RunMessageLoop() {
   MSG msg;
-  while (GetMessageA(&msg, nullptr, 0, 0)) {
-    if (TranslateAcceleratorA(gMainWindow, gAccelerators, &msg)) continue;
-    if (IsDialogMessageA(gMainWindow, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageA(&msg);
-  }
+  while (GetMessageA(&msg, nullptr, 0, 0)) DispatchProgramMessage(&msg);
   return static_cast<int>(msg.wParam);
 }
 

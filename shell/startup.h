@@ -32,5 +32,8 @@ void RunMidPanelStartup(HWND window, HINSTANCE instance);
 // The one message loop: accelerators, then keyboard navigation among the panel's controls,
 // then dispatch. Returns the exit code of the quit message.
 int RunMessageLoop();
+// One message of the main loop: the accelerator table (unless an editing key of a text field),
+// the panel's keyboard navigation, then dispatch.
+void DispatchProgramMessage(MSG* msg);
 // Releases every block, font, bitmap and hook; nothing is saved and nobody is asked.
 void ShutDownProgram();

@@ -64,8 +64,17 @@ const ToolButtonEntry* FindTool(int tool) {
   return nullptr;
 }
 
+// The entry of the id a button sends, or null.
+const ToolButtonEntry* FindButtonCommand(int id) {
+  int index = id - TOOL_BUTTON_COMMAND_BASE;
+  if (index < 0 || index >= kToolButtonCount || kToolButtons[index].tool == 0) return nullptr;
+  return &kToolButtons[index];
+}
+
 bool ButtonEnabled(const ToolButtonEntry& e) {
   if (e.command == 0 || !CommandIsBuilt(e.command)) return false;
+  // The select tool (the click-and-drag mode) is there whether or not something is selected.
+  if (e.command == CMD_MOVE_PART) return true;
   const CommandState* state = FindCommandState(e.command);
   return state == nullptr || state->enabled != 0;
 }
@@ -90,16 +99,22 @@ void BuildToolBar(HWND hwnd) {
       continue;
     }
     if (gToolBitmaps[i] == nullptr) gToolBitmaps[i] = LoadBitmap(gInstance, MAKEINTRESOURCE(e.tool));
-    buttons[i] = TBBUTTON{gToolBitmaps[i], e.tool, e.tool,
+    buttons[i] = TBBUTTON{gToolBitmaps[i], TOOL_BUTTON_COMMAND_BASE + i, e.tool,
                           static_cast<BYTE>(ButtonEnabled(e) ? TBSTATE_ENABLED : 0), BTNS_BUTTON};
   }
   SetToolBar(hwnd, buttons, kToolButtonCount);
 }
 
-bool IsToolBarId(int id) { return FindTool(id) != nullptr; }
+bool IsToolBarId(int id) { return FindButtonCommand(id) != nullptr; }
+
+int ToolButtonCommand(int tool) {
+  for (int i = 0; i < kToolButtonCount; ++i)
+    if (tool != 0 && kToolButtons[i].tool == tool) return TOOL_BUTTON_COMMAND_BASE + i;
+  return 0;
+}
 
 void StartToolBarTool(int id, HWND hwnd) {
-  const ToolButtonEntry* e = FindTool(id);
+  const ToolButtonEntry* e = FindButtonCommand(id);
   if (e == nullptr || !ButtonEnabled(*e)) return;
   if (e->curve != KEEP_CURVE) gStitchParams.curveMode = static_cast<uint16_t>(e->curve);
   PostMessage(hwnd, WM_COMMAND, static_cast<WPARAM>(e->command), 0);
@@ -107,8 +122,9 @@ void StartToolBarTool(int id, HWND hwnd) {
 
 void SyncToolButtonsOf(int commandId, bool enabled) {
   if (gMainWindow == nullptr) return;
-  for (const ToolButtonEntry& e : kToolButtons)
-    if (e.tool != 0 && e.command == commandId) EnableToolButton(gMainWindow, e.tool, enabled ? TRUE : FALSE);
+  for (int i = 0; i < kToolButtonCount; ++i)
+    if (kToolButtons[i].tool != 0 && kToolButtons[i].command == commandId)
+      EnableToolButton(gMainWindow, TOOL_BUTTON_COMMAND_BASE + i, enabled || commandId == CMD_MOVE_PART ? TRUE : FALSE);
 }
 
 void DeleteToolBarBitmaps() {

@@ -8,8 +8,12 @@
 void SupplyToolTipText(WPARAM unused, LPARAM request);
 // Creates the buttons on the window (pictures drawn by the program).
 void BuildToolBar(HWND hwnd);
+// The buttons send TOOL_BUTTON_COMMAND_BASE + their place (ids no command or control has).
+constexpr int TOOL_BUTTON_COMMAND_BASE = 30000;
 // True for the ids the tool-bar buttons send; the command they start is run.
 bool IsToolBarId(int id);
+// The id the button of tool `tool` (the id of its tip) sends; 0 when there is none.
+int ToolButtonCommand(int tool);
 void StartToolBarTool(int id, HWND hwnd);
 // Enables or greys the buttons that start command `commandId`.
 void SyncToolButtonsOf(int commandId, bool enabled);

@@ -211,7 +211,8 @@ void TypeIntoField(HWND hwnd, int f) {
   double typed = 0;
   int held = 0;
   if (!ReadFieldNumber(f, &typed) || !HeldFromTyped(f, typed, &held)) {
-    ShowHeldValue(f);  // refused: the field shows the value it keeps
+    MessageBeep(MB_OK);  // refused, as other refused input is: the field shows the value it keeps
+    ShowHeldValue(f);
     return;
   }
   if (held == HeldValue(f)) return;

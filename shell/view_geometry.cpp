@@ -27,10 +27,28 @@ DesignArea GetDesignArea() {
 static int ZoomDivisor() { return gView.zoomDivisor != 0 ? gView.zoomDivisor : 4; }
 static int ZoomMultiplier() { return gView.zoomMultiplier != 0 ? gView.zoomMultiplier : 1; }
 
-int DesignToClientX(int x) { return x / ZoomDivisor() * ZoomMultiplier() - gView.scrollX; }
-int DesignToClientY(int y) { return y / ZoomDivisor() * ZoomMultiplier() - gView.scrollY; }
-int ClientToDesignX(int x) { return (x + gView.scrollX) * ZoomDivisor() / ZoomMultiplier(); }
-int ClientToDesignY(int y) { return (y + gView.scrollY) * ZoomDivisor() / ZoomMultiplier(); }
+// The centring offset of the 50 % paint belongs to both directions, so that a click lands where
+// the paint shows its point.
+int DesignToClientX(int x) {
+  int ox, oy;
+  CentringOffset(&ox, &oy);
+  return x / ZoomDivisor() * ZoomMultiplier() - gView.scrollX + ox;
+}
+int DesignToClientY(int y) {
+  int ox, oy;
+  CentringOffset(&ox, &oy);
+  return y / ZoomDivisor() * ZoomMultiplier() - gView.scrollY + oy;
+}
+int ClientToDesignX(int x) {
+  int ox, oy;
+  CentringOffset(&ox, &oy);
+  return (x - ox + gView.scrollX) * ZoomDivisor() / ZoomMultiplier();
+}
+int ClientToDesignY(int y) {
+  int ox, oy;
+  CentringOffset(&ox, &oy);
+  return (y - oy + gView.scrollY) * ZoomDivisor() / ZoomMultiplier();
+}
 
 void CentringOffset(int* ox, int* oy) {
   *ox = *oy = 0;

@@ -15,7 +15,8 @@ struct DesignArea {
 };
 DesignArea GetDesignArea();
 
-// Design point to client pixel (integer division, truncating toward zero) and back.
+// Design point to client pixel (integer division, truncating toward zero) and back, with the
+// centring offset of the 50 % view: the one conversion of the paint and of the tools.
 int DesignToClientX(int x);
 int DesignToClientY(int y);
 int ClientToDesignX(int x);

@@ -51,9 +51,9 @@ int16_t ChooseZoomToFit(WindowHandle) {
     uint8_t* buffer = LayerBuffer(layer);
     if (buffer == nullptr) continue;
     SetCurrentDesign(buffer, DESIGN_BUFFER_SIZE);
-    // Centring is part of showing the design: it marks the design only when it moved a point
-    // and keeps the undo and redo snapshots.
-    if (RecentreStartJump()) gDesignModified = 1.0f;
+    // Centring is part of showing the design, not an edit: the modified mark and the undo and
+    // redo snapshots stay as they are.
+    RecentreStartJump();
     if (gView.drawingArea.bottom == 0) {  // minimised
       gView.zoomMultiplier = 1;
       result = 4;

@@ -35,6 +35,7 @@ void DrawPreview(ToolSession* s, int* count, int last) {
 // The readout of a segment from the point at `corner` (the anchor before point 0) to p; the
 // stiel measures the corner there with the point before it instead.
 void LineReadout(const ToolSession* s, const LineToolRules& r, int corner, POINT p) {
+  if (r.noReadout) return;
   const POINT c = corner >= 0 ? s->pixel[corner] : s->anchor;
   if (!r.cornerReadout) {
     ReadSegment(s, c, p);

@@ -35,6 +35,7 @@ struct LineToolRules {
   bool cornerReadout;     // the three-point readout of the corner instead of the segment's
   bool reportsStatus;     // calls the status hook at its start
   bool postsShift;        // F7 also posts the Shift continuation
+  bool noReadout = false; // the tool calls no readout while a point is dragged
 };
 
 void RunLineTool(HWND window, const LineToolRules& rules);

@@ -42,7 +42,8 @@ int16_t HitTestObjectSegment(int16_t) {
   const uint32_t rec = gEditObjectOffset;
   if (!RecordInBuffer(gDesign, gDesignSize, rec)) return 0;
   const int k = SegmentStep(RecType(gDesign, rec));
-  const int count = RecPointCount(gDesign, rec);
+  int count = RecPointCount(gDesign, rec);
+  if (RecType(gDesign, rec) == OBJ_LETTERING_BLOCK && count > 5) count = 5;  // then character slots
   for (int i = 0; i + k < count; ++i)
     if (SegmentNearPoint(RecPointX(gDesign, rec, i), RecPointY(gDesign, rec, i), RecPointX(gDesign, rec, i + k),
                          RecPointY(gDesign, rec, i + k), gPick.designX, gPick.designY))

@@ -22,6 +22,9 @@ enum ToolKind : uint16_t {
   TOOL_RADIAL = 40061,
   TOOL_COMPLEX_FILL = 40062,
   TOOL_RULER = 40065,
+  TOOL_CIRCLE = 40091,  // the circle tool
+  TOOL_LACE = 40092,    // the lace tools, straight or curved by the curve mode
+  TOOL_HOLE = 40093,    // the hole tool of a complex fill
   TOOL_BLOCK_ROTATE = 40131,
   TOOL_AUTO_TRACE = 40143,
 };

@@ -1,5 +1,5 @@
-// Appending to a file of the user's cache folder without writing through links or into
-// files that are not the user's own.
+// Appending to a file of the user's cache folder without writing through symbolic or hard links
+// or into files that are not the user's own.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,11 +20,12 @@ static std::string CacheBaseFolder() {
 
 std::string GetCacheFolder() { return CacheBaseFolder() + "/" + kCacheSubfolder; }
 
-// True when the descriptor is this user's own folder (or plain file).
+// True when the descriptor is this user's own folder, or plain file with no other name (a hard
+// link would make the append land in another of the user's files).
 static bool OwnedByUser(int fd, bool folder) {
   struct stat st;
   if (fstat(fd, &st) != 0 || st.st_uid != geteuid()) return false;
-  return folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode);
+  return folder ? S_ISDIR(st.st_mode) : S_ISREG(st.st_mode) && st.st_nlink == 1;
 }
 
 bool AppendToCacheFile(const char* name, const char* text) {

@@ -1,6 +1,6 @@
 // Headless folder and file services: program, profile and documents folders, folder creation,
-// wildcard listing, whole-file read, write through a renamed temporary file, deletion, login
-// name and local time.
+// wildcard listing, whole-file read, write through a temporary file named only when complete
+// and renamed over the target, deletion, login name and local time.
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -213,34 +213,99 @@ int64_t ReadWholeFile(const char* path, void* buffer, uint32_t capacity) {
 
 void SetWriteFailureAfter(int64_t bytes) { gWriteFailureAfter = bytes; }
 
+// Temporary files of a write carry this prefix; a save killed between naming one and putting it
+// in place leaves it behind, and the next write into that folder removes it.
+static const char kTemporaryPrefix[] = ".qv-write-";
+
+static void RemoveLeftoverTemporaries(const std::string& folder) {
+  DIR* d = opendir(folder.c_str());
+  if (!d) return;
+  while (struct dirent* entry = readdir(d)) {
+    if (std::strncmp(entry->d_name, kTemporaryPrefix, sizeof kTemporaryPrefix - 1) != 0) continue;
+    struct stat st;
+    if (fstatat(dirfd(d), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode))
+      unlinkat(dirfd(d), entry->d_name, 0);
+  }
+  closedir(d);
+}
+
+// A fresh temporary name in `folder` (not created).
+static std::string TemporaryName(const std::string& folder) {
+  static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = (folder == "/" ? std::string() : folder) + "/" + kTemporaryPrefix;
+  uint64_t v = (static_cast<uint64_t>(getpid()) << 32) ^ static_cast<uint64_t>(clock()) ^
+               static_cast<uint64_t>(time(nullptr)) * 2654435761u ^ static_cast<uint64_t>(random());
+  for (int i = 0; i < 10; ++i, v /= 36) name.push_back(digits[v % 36]);
+  return name;
+}
+
+// Opens the file the bytes go to: unnamed when the file system allows it, so that nothing is
+// left if the program dies while writing; else a named temporary file. `named` tells which.
+static int OpenTemporary(const std::string& folder, std::string* named) {
+  named->clear();
+#ifdef O_TMPFILE
+  int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+  if (fd >= 0) return fd;
+  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT) return -1;
+  if (errno == ENOENT) {
+    struct stat st;
+    if (stat(folder.c_str(), &st) != 0) return -1;  // the folder is missing
+  }
+#endif
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryName(folder);
+    int named_fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (named_fd >= 0) {
+      *named = name;
+      return named_fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  return -1;
+}
+
+// Gives the unnamed file of `fd` a temporary name in `folder`.
+static bool NameTemporary(int fd, const std::string& folder, std::string* named) {
+  char proc[64];
+  std::snprintf(proc, sizeof proc, "/proc/self/fd/%d", fd);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = TemporaryName(folder);
+    if (linkat(AT_FDCWD, proc, AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+      *named = name;
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
+
+static int WriteAll(int fd, const uint8_t* in, uint64_t allowed) {
+  uint64_t done = 0;
+  while (done < allowed) {
+    ssize_t n = write(fd, in + done, allowed - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return errno ? errno : EIO;
+    done += static_cast<uint64_t>(n);
+  }
+  return 0;
+}
+
 bool WriteWholeFile(const char* path, const void* data, uint32_t length) {
   std::string target = NativePath(path);
   std::string folder = ".";
   size_t slash = target.rfind('/');
   if (slash != std::string::npos) folder = slash == 0 ? "/" : target.substr(0, slash);
-  std::string temp = (folder == "/" ? std::string() : folder) + "/.qv-write-XXXXXX";
-  std::vector<char> name(temp.begin(), temp.end());
-  name.push_back(0);
-  int fd = mkstemp(name.data());
+  RemoveLeftoverTemporaries(folder);
+  std::string named;
+  int fd = OpenTemporary(folder, &named);
   if (fd < 0) {
     gLastFileError = errno;
     return false;
   }
-  const auto* in = static_cast<const uint8_t*>(data);
   uint64_t allowed = length;
   if (gWriteFailureAfter >= 0) allowed = std::min<uint64_t>(allowed, static_cast<uint64_t>(gWriteFailureAfter));
-  uint64_t done = 0;
-  int error = 0;
-  while (done < allowed) {
-    ssize_t n = write(fd, in + done, allowed - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      error = errno ? errno : EIO;
-      break;
-    }
-    done += static_cast<uint64_t>(n);
-  }
-  if (done < length && error == 0) error = ENOSPC;
+  int error = WriteAll(fd, static_cast<const uint8_t*>(data), allowed);
+  if (allowed < length && error == 0) error = ENOSPC;
   if (error == 0 && fsync(fd) != 0) error = errno;
   // A new file gets the usual permissions; an existing one keeps its own.
   struct stat st;
@@ -253,10 +318,12 @@ bool WriteWholeFile(const char* path, const void* data, uint32_t length) {
     mode &= ~mask;
   }
   if (error == 0 && fchmod(fd, mode) != 0) error = errno;
+  // The complete file is named only now, and at once renamed over the target.
+  if (error == 0 && named.empty() && !NameTemporary(fd, folder, &named)) error = errno ? errno : EIO;
   if (close(fd) != 0 && error == 0) error = errno;
-  if (error == 0 && rename(name.data(), target.c_str()) != 0) error = errno;
+  if (error == 0 && rename(named.c_str(), target.c_str()) != 0) error = errno;
   if (error != 0) {
-    unlink(name.data());
+    if (!named.empty()) unlink(named.c_str());
     gLastFileError = error;
     return false;
   }
@@ -275,6 +342,8 @@ bool RemoveFile(const char* path) {
 }
 
 int LastFileError() { return gLastFileError; }
+
+std::string SystemErrorText(int error) { return std::strerror(error); }
 
 void GetLoginName(char* out, uint32_t size) {
   if (out == nullptr || size == 0) return;

@@ -34,11 +34,26 @@ int NextRandom() {
   return static_cast<int>((gRandomState >> 16) & 0x7FFF);
 }
 
+static int gBusyDepth = 0;  // long operations under way
+
 void ShowBusyCursor(CursorShape shape) {
   gCursorShape = shape;
-  if (gCursorHook) gCursorHook(shape);
+  if (gBusyDepth == 0 && gCursorHook) gCursorHook(shape);  // inside a long operation it stays the wait cursor
 }
 
-void SetCursorHook(void (*hook)(CursorShape shape)) { gCursorHook = hook; }
+CursorHook SetCursorHook(CursorHook hook) {
+  CursorHook old = gCursorHook;
+  gCursorHook = hook;
+  return old;
+}
 
-CursorShape CurrentBusyCursor() { return gCursorShape; }
+void BeginBusyOperation() {
+  if (gBusyDepth++ == 0 && gCursorHook) gCursorHook(CURSOR_WAIT);
+}
+
+void EndBusyOperation() {
+  if (gBusyDepth == 0) return;
+  if (--gBusyDepth == 0 && gCursorHook) gCursorHook(gCursorShape);
+}
+
+CursorShape CurrentBusyCursor() { return gBusyDepth > 0 ? CURSOR_WAIT : gCursorShape; }

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPixmap>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,10 +26,31 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/picture_decode.h"
 #include "platform/qt/qt_backend.h"
 #include "platform/sys.h"
 
+bool DecodePictureWithToolkit(const char* path, std::vector<uint8_t>* dib);  // picture_decode.cpp
+
 namespace {
+
+// The toolkit's style with the marks of check boxes and radio buttons as the program's
+// layouts expect them: 13 pixels square, the text 3 pixels after the mark.
+class ControlMetricsStyle : public QProxyStyle {
+ public:
+  explicit ControlMetricsStyle(QStyle* base) : QProxyStyle(base) {}
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    switch (metric) {
+      case PM_IndicatorWidth:
+      case PM_IndicatorHeight:
+      case PM_ExclusiveIndicatorWidth:
+      case PM_ExclusiveIndicatorHeight: return 13;
+      case PM_CheckBoxLabelSpacing:
+      case PM_RadioButtonLabelSpacing: return 3;
+      default: return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+  }
+};
 
 bool gHeadlessRequested = false;
 char gRuntimeFolder[64] = "";
@@ -280,7 +302,7 @@ void BkStart() {
               QGuiApplication::platformName() == QLatin1String("minimal");
   gClock.start();
   QApplication::setQuitOnLastWindowClosed(false);
-  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(style);
+  if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(new ControlMetricsStyle(style));
   QPalette palette = QApplication::style()->standardPalette();
   QColor face(GetRValue(SystemColour(COLOR_BTNFACE)), GetGValue(SystemColour(COLOR_BTNFACE)), GetBValue(SystemColour(COLOR_BTNFACE)));
   palette.setColor(QPalette::Window, face);
@@ -294,6 +316,7 @@ void BkStart() {
   gWakeTimer = new QTimer;
   gWakeTimer->setSingleShot(true);
   SetCursorHook(BusyCursorHook);
+  SetPictureDecoderHook(DecodePictureWithToolkit);
 }
 
 void BkPump(bool wait) {

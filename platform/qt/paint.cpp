@@ -12,13 +12,30 @@
 
 namespace {
 
+// Faces whose character widths match those the program's layouts were made for: Liberation
+// Serif is metric-compatible with Times New Roman, Liberation Sans with Arial, Liberation Mono
+// with Courier New. DejaVu stands in for any character they lack.
 QString MappedFamily(const char* face) {
   auto is = [face](const char* n) { return strcasecmp(face, n) == 0; };
   if (is("MS Serif") || is("Times New Roman") || is("Times") || is("Roman") || is("Serif") || is("Georgia"))
-    return QStringLiteral("DejaVu Serif");
+    return QStringLiteral("Liberation Serif");
   if (is("Courier") || is("Courier New") || is("Fixedsys") || is("Terminal") || is("Lucida Console") || is("Monospace"))
-    return QStringLiteral("DejaVu Sans Mono");
-  return QStringLiteral("DejaVu Sans");
+    return QStringLiteral("Liberation Mono");
+  return QStringLiteral("Liberation Sans");
+}
+
+// "MS Serif" and "MS Sans Serif" come in fixed sizes (cell heights in pixels at 96 dpi, 8 to
+// 24 points): a cell height asked of them is served by the largest size that does not exceed
+// it, as the system's font mapper does. Other faces scale to any height.
+int RasterCellHeight(const char* face, int cell) {
+  static const int kSerif[] = {11, 13, 16, 19, 24, 32};
+  static const int kSans[] = {13, 16, 20, 24, 29, 37};
+  const int* sizes = strcasecmp(face, "MS Serif") == 0 ? kSerif : strcasecmp(face, "MS Sans Serif") == 0 ? kSans : nullptr;
+  if (sizes == nullptr) return cell;
+  int chosen = 0;
+  for (int i = 0; i < 6; ++i)
+    if (sizes[i] <= cell) chosen = sizes[i];
+  return chosen > 0 ? chosen : cell;
 }
 
 QFont Build(const LOGFONT& lf) {
@@ -39,7 +56,7 @@ QFont Build(const LOGFONT& lf) {
     probe.setPixelSize(100);
     QFontMetricsF m(probe);
     double cell = m.ascent() + m.descent();
-    px = static_cast<int>(std::lround(lf.lfHeight * 100.0 / (cell > 0 ? cell : 100.0)));
+    px = static_cast<int>(std::lround(RasterCellHeight(lf.lfFaceName, lf.lfHeight) * 100.0 / (cell > 0 ? cell : 100.0)));
   }
   f.setPixelSize(std::clamp(px, 1, 2000));
   return f;

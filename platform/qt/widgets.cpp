@@ -84,6 +84,15 @@ class Native : public Base {
 
  protected:
   void paintEvent(QPaintEvent* e) override {
+    // Labels, check boxes and radio buttons fill their background as their parent says
+    // (WM_CTLCOLORSTATIC), rather than showing the parent's through them.
+    if constexpr (std::is_base_of_v<QLabel, Base> || std::is_base_of_v<QAbstractButton, Base>) {
+      COLORREF background;
+      if (ControlBackgroundColour(hwnd_, &background)) {
+        QPainter p(this);
+        p.fillRect(e->rect(), ToQColor(background));
+      }
+    }
     Base::paintEvent(e);
     if constexpr (!std::is_base_of_v<QAbstractScrollArea, Base>) {
       WindowRecord* w = FindWindowRecord(hwnd_);

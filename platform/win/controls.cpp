@@ -491,6 +491,38 @@ LRESULT EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProc(hwnd, msg, wParam, lParam);
 }
 
+// Statics that fill or frame themselves, and check boxes and radio buttons of any kind.
+static bool PaintsOwnBackground(const WindowRecord* w) {
+  if (w->kind == KIND_STATIC) {
+    UINT type = w->style & SS_TYPEMASK;
+    return type != SS_OWNERDRAW && !(type >= SS_BLACKRECT && type <= SS_WHITEFRAME) && type != SS_ETCHEDFRAME;
+  }
+  if (w->kind != KIND_BUTTON) return false;
+  switch (ButtonType(w)) {
+    case BS_CHECKBOX:
+    case BS_AUTOCHECKBOX:
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON:
+    case BS_3STATE:
+    case BS_AUTO3STATE: return true;
+    default: return false;
+  }
+}
+
+bool ControlBackgroundColour(HWND hwnd, COLORREF* colour) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  if (!w || !w->parent || !PaintsOwnBackground(w)) return false;
+  HWND parent = w->parent;
+  // An information context: a context of the control itself would mark it as drawn over.
+  HDC dc = GetDC(nullptr);
+  HGDIOBJ answer = reinterpret_cast<HGDIOBJ>(SendMessage(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(hwnd)));
+  ReleaseDC(nullptr, dc);
+  const GdiObject* brush = answer ? FindGdi(answer, GDI_BRUSH) : nullptr;
+  if (!brush || brush->style != BS_SOLID) return false;
+  *colour = brush->systemColour >= 0 ? SystemColour(brush->systemColour) : brush->colour;
+  return true;
+}
+
 LRESULT StaticProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w) return 0;

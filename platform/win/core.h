@@ -176,6 +176,10 @@ inline constexpr UINT WM_QV_CLICKED = 0x7F03;  // a native button was clicked by
 // replayed event the notification is sent at once, otherwise posted to the control.
 void ControlUserAction(HWND hwnd, UINT action, WPARAM wParam);
 void StoreControlText(HWND hwnd, const std::string& text);  // the back end's edit changed
+// The colour a static control, check box or radio button fills its background with before it
+// paints: the solid brush its parent answers WM_CTLCOLORSTATIC with (the system face colour
+// unless the parent says otherwise). False for other controls and other answers.
+bool ControlBackgroundColour(HWND hwnd, COLORREF* colour);
 // Edits refuse typed characters beyond their limit and send EN_MAXTEXT (asked before replay).
 bool EditAcceptsTypedCharacter(HWND hwnd, int selectionLength);
 bool IsReplaying(HWND hwnd);

@@ -141,18 +141,17 @@ BOOL DestroyMenu(HMENU menu) {
     if (WindowRecord* w = FindWindowRecord(t); w && w->menu == menu) SetMenu(t, nullptr);
   HWND owner = WindowOfMenu(menu);  // a popup of a bar that is still shown
   FreeMenu(m, 0);
-  if (owner) {
-    // The popup's item stays in the bar without its menu: take it out.
-    if (WindowRecord* w = FindWindowRecord(owner)) {
-      std::vector<MenuItem>& items = FindMenuRecord(w->menu)->items;
-      for (size_t i = 0; i < items.size(); ++i)
-        if ((items[i].flags & MF_POPUP) && reinterpret_cast<HMENU>(items[i].id) == menu) {
-          items.erase(items.begin() + static_cast<long>(i));
-          break;
-        }
-    }
-    BkMenuBarChanged(owner);
+  // The item that held the popup goes with it.
+  for (MenuRecord& other : gMenus) {
+    if (!other.used) continue;
+    std::vector<MenuItem>& items = other.items;
+    for (size_t i = 0; i < items.size(); ++i)
+      if ((items[i].flags & MF_POPUP) && reinterpret_cast<HMENU>(items[i].id) == menu) {
+        items.erase(items.begin() + static_cast<long>(i));
+        break;
+      }
   }
+  if (owner) BkMenuBarChanged(owner);
   return TRUE;
 }
 

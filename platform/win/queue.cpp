@@ -284,6 +284,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       BkSync(hwnd, SYNC_FONT);
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(w->font);
+    case WM_CTLCOLORSTATIC: return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
     case WM_SETCURSOR: {
       HCURSOR c = gClasses[w->classIndex].cursor;
       if (c) SetCursor(c);

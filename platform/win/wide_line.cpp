@@ -1,5 +1,6 @@
 // Wide pens on retained surfaces: the pixels of a stroke of width 2 or more with round or flat
-// ends, found row by row with an exact integer inside test, so each pixel is drawn once.
+// ends, found row by row as one run per row, so each pixel is drawn once; where a run's end
+// comes near a pixel centre an exact integer test decides it.
 //
 // Geometry, in doubled pixel units so that every coordinate is an integer: pixel (px, py) is
 // tested at its centre (2px + 1, 2py + 1). An odd width strokes the line between pixel centres
@@ -63,76 +64,198 @@ bool Inside(const Stroke& s, int64_t px, int64_t py) {
   return cross * cross < s.limit;
 }
 
-// An interval of doubled x that holds the stroke's part of the row at doubled y `vy`
-// (relative to the start), a little wider than the exact one; false when the row misses it.
-bool RowEstimate(const Stroke& s, double vy, double* lo, double* hi) {
-  const double dx = static_cast<double>(s.dx), dy = static_cast<double>(s.dy), h = static_cast<double>(s.half);
-  const double len = std::sqrt(dx * dx + dy * dy);
-  double bLo = -1e300, bHi = 1e300;  // the body: the strip around the line, cut at both ends
-  if (len == 0) {
-    bLo = 1, bHi = -1;
-  } else {
-    if (dy != 0) {
-      double a = (vy * dx - h * len) / dy, b = (vy * dx + h * len) / dy;
-      bLo = std::min(a, b), bHi = std::max(a, b);
-    } else if (std::abs(vy) >= h) {
-      bLo = 1, bHi = -1;
-    }
-    if (dx != 0) {
-      double a = -vy * dy / dx, b = (dx * dx + dy * dy - vy * dy) / dx;
-      bLo = std::max(bLo, std::min(a, b)), bHi = std::min(bHi, std::max(a, b));
-    } else if (vy * dy < 0 || vy * dy > dy * dy) {
-      bLo = 1, bHi = -1;
-    }
+// The per-line constants of the row search in floating point.
+struct RowSetup {
+  double dx, dy, invDx, invDy, reach;  // reach: half width times |d|
+  double h2;                           // half width squared
+};
+
+RowSetup MakeRowSetup(const Stroke& s) {
+  RowSetup r{};
+  r.dx = static_cast<double>(s.dx);
+  r.dy = static_cast<double>(s.dy);
+  r.invDx = s.dx != 0 ? 1.0 / r.dx : 0.0;
+  r.invDy = s.dy != 0 ? 1.0 / r.dy : 0.0;
+  r.reach = static_cast<double>(s.half) * std::sqrt(r.dx * r.dx + r.dy * r.dy);
+  r.h2 = static_cast<double>(s.half) * static_cast<double>(s.half);
+  return r;
+}
+
+// The open interval of doubled x (relative to the start) that the stroke covers in the row at
+// doubled y `vy`, up to rounding: a boundary that comes near a pixel centre is decided by the
+// exact test afterwards. False when the row misses the stroke.
+inline bool RowInterval(const Stroke& s, const RowSetup& r, int64_t vyi, double* lo, double* hi) {
+  const double vy = static_cast<double>(vyi);
+  double bLo = -1e300, bHi = 1e300;  // the body: the strip around the line cut by both ends
+  bool body = s.l2 != 0;
+  if (body && s.dy == 0) {
+    Wide cross = Wide{vyi} * s.dx;
+    body = cross * cross < s.limit;
+  } else if (body) {
+    double a = (vy * r.dx - r.reach) * r.invDy, b = (vy * r.dx + r.reach) * r.invDy;
+    bLo = std::min(a, b), bHi = std::max(a, b);
   }
-  bool any = bLo <= bHi;
-  double l = bLo, r = bHi;
+  if (body && s.dx == 0) {
+    Wide t = Wide{vyi} * s.dy;
+    body = t >= 0 && (s.flat ? t < s.l2 : t <= s.l2);
+  } else if (body) {
+    double a = -vy * r.dy * r.invDx, b = (r.dx * r.dx + r.dy * r.dy - vy * r.dy) * r.invDx;
+    bLo = std::max(bLo, std::min(a, b)), bHi = std::min(bHi, std::max(a, b));
+    body = bLo < bHi;
+  }
+  double l = bLo, h = bHi;
+  bool any = body;
   if (!s.flat) {  // the round ends: discs at both ends
-    const double ends[2][2] = {{0.0, 0.0}, {dx, dy}};
-    for (const auto& end : ends) {
-      double cx = end[0], cy = end[1];
-      double q = h * h - (vy - cy) * (vy - cy);
+    const double cy[2] = {0.0, r.dy}, cx[2] = {0.0, r.dx};
+    for (int k = 0; k < 2; ++k) {
+      double q = r.h2 - (vy - cy[k]) * (vy - cy[k]);
       if (q <= 0) continue;
-      double k = std::sqrt(q);
-      l = any ? std::min(l, cx - k) : cx - k;
-      r = any ? std::max(r, cx + k) : cx + k;
+      double root = std::sqrt(q);
+      l = any ? std::min(l, cx[k] - root) : cx[k] - root;
+      h = any ? std::max(h, cx[k] + root) : cx[k] + root;
       any = true;
     }
   }
-  if (!any) return false;
   *lo = l;
-  *hi = r;
-  return true;
+  *hi = h;
+  return any;
+}
+
+// Boundaries closer than this (in pixels) to a pixel centre are checked with the exact test;
+// the rounding of the interval stays far below it for every coordinate in range.
+constexpr double kNearCentre = 1e-6;
+
+// floor and round to nearest of values well inside the range of int64_t.
+inline int64_t Floor(double v) {
+  int64_t i = static_cast<int64_t>(v);
+  return i - (v < static_cast<double>(i) ? 1 : 0);
+}
+inline int64_t Nearest(double v) { return Floor(v + 0.5); }
+
+// Narrow strokes: every pixel of each row of the box tested exactly, the tests' terms carried
+// from pixel to pixel by differences; the row's pixels collect in a bit set whose ones are
+// the row's run. The box is at most 64 pixels wide and its coordinates are near the start.
+template <class Span>
+void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top, int64_t bottom, Span span) {
+  const int64_t h2 = s.half * s.half, l2 = static_cast<int64_t>(s.l2), limit = static_cast<int64_t>(s.limit);
+  const int64_t stepT = 2 * s.dx, stepC = 2 * s.dy, stepSq = 2 * stepC * stepC;
+  const int n = static_cast<int>(right - left + 1);
+  for (int64_t py = top; py <= bottom; ++py) {
+    const int64_t vx = 2 * (left - s.x0) + s.e, vy = 2 * (py - s.y0) + s.e;
+    int64_t t = vx * s.dx + vy * s.dy, cross = vx * s.dy - vy * s.dx;
+    int64_t sq = cross * cross, dSq = 2 * stepC * cross + stepC * stepC;
+    int64_t a = vx * vx + vy * vy, dA = 4 * vx + 4;
+    int64_t bx = vx - s.dx, by = vy - s.dy, b = bx * bx + by * by, dB = 4 * bx + 4;
+    uint64_t bits = 0;
+    for (int k = 0; k < n; ++k) {
+      bool body = (s.flat ? t >= 0 : t > 0) & (t < l2) & (sq < limit);
+      bool in = s.flat ? body : (body | (a < h2) | (b < h2));
+      bits |= static_cast<uint64_t>(in) << k;
+      t += stepT;
+      sq += dSq, dSq += stepSq;
+      a += dA, dA += 8;
+      b += dB, dB += 8;
+    }
+    if (bits == 0) continue;
+    int first = __builtin_ctzll(bits), last = 63 - __builtin_clzll(bits);
+    span(static_cast<int>(py), static_cast<int>(left + first), static_cast<int>(left + last + 1));
+  }
+}
+
+// The runs of the short strokes, which depend only on the end minus the start, the width and
+// the ends: kept after their first use in fixed storage, for the thread drawings that draw
+// the same few shapes hundreds of thousands of times.
+constexpr int kPatternReach = 16, kPatternMinWidth = 2, kPatternMaxWidth = 5;
+constexpr int kPatternRows = kPatternReach + kPatternMaxWidth + 1;
+struct StrokePattern {
+  bool ready;
+  int8_t top;     // first row, relative to the start
+  uint8_t rows;
+  int8_t runs[kPatternRows][2];  // left and right (exclusive), relative to the start; left 127: empty
+};
+constexpr int kPatternSide = 2 * kPatternReach + 1;  // end minus start from -reach to +reach
+StrokePattern gPatterns[kPatternMaxWidth - kPatternMinWidth + 1][2][kPatternSide][kPatternSide];
+
+template <class Span>
+void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top, int64_t bottom, Span span);
+
+const StrokePattern& PatternOf(int width, bool flat, int64_t dx, int64_t dy) {
+  StrokePattern& p = gPatterns[width - kPatternMinWidth][flat ? 1 : 0][dy + kPatternReach][dx + kPatternReach];
+  if (p.ready) return p;
+  Stroke at = MakeStroke(0, 0, static_cast<int>(dx), static_cast<int>(dy), width, flat);
+  const int64_t reach = width / 2;
+  const int64_t top = std::min<int64_t>(0, dy) - reach, bottom = std::max<int64_t>(0, dy) + reach;
+  p.top = static_cast<int8_t>(top);
+  p.rows = static_cast<uint8_t>(bottom - top + 1);
+  for (auto& run : p.runs) run[0] = 127, run[1] = 127;
+  WalkNarrowStroke(at, std::min<int64_t>(0, dx) - reach, std::max<int64_t>(0, dx) + reach, top, bottom,
+                   [&](int y, int l, int r) {
+                     p.runs[y - top][0] = static_cast<int8_t>(l);
+                     p.runs[y - top][1] = static_cast<int8_t>(r);
+                   });
+  p.ready = true;
+  return p;
 }
 
 // Calls span(y, left, right) for each row of pixels of the stroke inside `clip`, right
-// exclusive. The stroke is convex, so each row holds one run; the estimate is narrowed to it
-// with the exact test.
+// exclusive. The stroke is convex, so each row holds one run.
 template <class Span>
 void WalkStroke(const Stroke& s, const RECT& clip, Span span) {
   if (RectEmpty(clip)) return;
-  const int64_t reach = s.half / 2 + 2;
-  int64_t y1 = s.y0 + s.dy / 2;
+  const int64_t reach = s.half / 2;
+  int64_t x1 = s.x0 + s.dx / 2, y1 = s.y0 + s.dy / 2;
   int64_t top = std::max<int64_t>(clip.top, std::min(s.y0, y1) - reach);
   int64_t bottom = std::min<int64_t>(clip.bottom - 1, std::max(s.y0, y1) + reach);
+  int64_t left = std::max<int64_t>(clip.left, std::min(s.x0, x1) - reach);
+  int64_t right = std::min<int64_t>(clip.right - 1, std::max(s.x0, x1) + reach);
+  if (top > bottom || left > right) return;
+  constexpr int64_t kNear = 1024;  // keeps the narrow path's products inside 64 bits
+  if (right - left < 64 && s.half <= kNear && std::abs(left - s.x0) <= kNear && std::abs(top - s.y0) <= kNear &&
+      std::abs(s.dx) <= kNear && std::abs(s.dy) <= kNear) {
+    WalkNarrowStroke(s, left, right, top, bottom, span);
+    return;
+  }
+  const RowSetup r = MakeRowSetup(s);
+  const double e = static_cast<double>(s.e);
   for (int64_t py = top; py <= bottom; ++py) {
     double lo, hi;
-    if (!RowEstimate(s, static_cast<double>(2 * (py - s.y0) + s.e), &lo, &hi)) continue;
-    // Doubled x = 2 (px - x0) + e, so px = x0 + (vx - e) / 2; one pixel of margin each side.
-    double fl = std::floor((lo - static_cast<double>(s.e)) / 2) - 1;
-    double fr = std::ceil((hi - static_cast<double>(s.e)) / 2) + 1;
-    int64_t left = std::max<int64_t>(clip.left, s.x0 + static_cast<int64_t>(std::max(fl, -4.0 * kFar)));
-    int64_t right = std::min<int64_t>(clip.right - 1, s.x0 + static_cast<int64_t>(std::min(fr, 4.0 * kFar)));
-    while (left <= right && !Inside(s, left, py)) ++left;
-    while (right >= left && !Inside(s, right, py)) --right;
+    if (!RowInterval(s, r, 2 * (py - s.y0) + s.e, &lo, &hi)) continue;
+    // A pixel px lies at doubled x 2 (px - x0) + e: inside when that lies strictly within.
+    double fl = std::max((lo - e) * 0.5, -4.0 * kFar), fh = std::min((hi - e) * 0.5, 4.0 * kFar);
+    if (fl > fh) continue;
+    int64_t nl = Nearest(fl), nh = Nearest(fh);
+    int64_t left = Floor(fl) + 1, right = -Floor(-fh) - 1;
+    if (std::abs(fl - static_cast<double>(nl)) < kNearCentre) left = Inside(s, s.x0 + nl, py) ? nl : nl + 1;
+    if (std::abs(fh - static_cast<double>(nh)) < kNearCentre) right = Inside(s, s.x0 + nh, py) ? nh : nh - 1;
+    left = std::max<int64_t>(clip.left, s.x0 + left);
+    right = std::min<int64_t>(clip.right - 1, s.x0 + right);
     if (left <= right) span(static_cast<int>(py), static_cast<int>(left), static_cast<int>(right + 1));
+  }
+}
+
+// The stroke's runs inside `clip`: short strokes from their kept shapes, others found anew.
+template <class Span>
+void WalkWideLine(int x0, int y0, int x1, int y1, int width, bool flat, const RECT& clip, Span span) {
+  const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
+  if (width < kPatternMinWidth || width > kPatternMaxWidth || std::abs(dx) > kPatternReach ||
+      std::abs(dy) > kPatternReach) {
+    WalkStroke(MakeStroke(x0, y0, x1, y1, width, flat), clip, span);
+    return;
+  }
+  const StrokePattern& p = PatternOf(width, flat, dx, dy);
+  for (int k = 0; k < p.rows; ++k) {
+    const int64_t y = int64_t{y0} + p.top + k;
+    if (p.runs[k][0] == 127 || y < clip.top || y >= clip.bottom) continue;
+    const int64_t l = std::max<int64_t>(clip.left, int64_t{x0} + p.runs[k][0]);
+    const int64_t r = std::min<int64_t>(clip.right, int64_t{x0} + p.runs[k][1]);
+    if (l < r) span(static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
   }
 }
 
 }  // namespace
 
 RECT WideLineBox(int x0, int y0, int x1, int y1, int width) {
-  int reach = width / 2 + 2;
+  int reach = width / 2;
   return RECT{std::min(x0, x1) - reach, std::min(y0, y1) - reach, std::max(x0, x1) + reach + 1,
               std::max(y0, y1) + reach + 1};
 }
@@ -141,11 +264,10 @@ void RasterWideLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int 
                     uint32_t colour, int rop) {
   RECT clip;
   if (rop == R2_NOP || !IntersectRects(&clip, clipIn, RECT{0, 0, s.width, s.height})) return;
-  Stroke stroke = MakeStroke(x0, y0, x1, y1, width, flatEnds);
   uint32_t* pixels = s.pixels.data();
   const size_t stride = static_cast<size_t>(s.width);
   const uint32_t solid = colour | 0xFF000000u;
-  WalkStroke(stroke, clip, [&](int y, int left, int right) {
+  WalkWideLine(x0, y0, x1, y1, width, flatEnds, clip, [&](int y, int left, int right) {
     uint32_t* row = pixels + static_cast<size_t>(y) * stride;
     if (rop == R2_COPYPEN) {
       std::fill(row + left, row + right, solid);
@@ -158,8 +280,7 @@ void RasterWideLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int 
 void MaskWideLine(uint8_t* mask, int width, int height, int ox, int oy, int x0, int y0, int x1, int y1,
                   int penWidth, bool flatEnds) {
   RECT clip{ox, oy, ox + width, oy + height};
-  Stroke stroke = MakeStroke(x0, y0, x1, y1, penWidth, flatEnds);
-  WalkStroke(stroke, clip, [&](int y, int left, int right) {
+  WalkWideLine(x0, y0, x1, y1, penWidth, flatEnds, clip, [&](int y, int left, int right) {
     std::fill(mask + static_cast<size_t>(y - oy) * width + (left - ox), mask + static_cast<size_t>(y - oy) * width + (right - ox),
               uint8_t{1});
   });

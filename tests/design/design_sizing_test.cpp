@@ -84,7 +84,7 @@ TEST_F(DesignSizingTest, BlockMarkersScaleOnlyTheirFrameNotTheirCharacterSlots) 
   EXPECT_EQ(RecPointX(gDesign, marker, 7), 7);
 }
 
-TEST_F(DesignSizingTest, QuarterTurnsAboutTheStartJumpTruncateAndTurnFillAngles) {
+TEST_F(DesignSizingTest, QuarterTurnsAboutTheStartJumpAreExactAndTurnFillAngles) {
   CommitStartJump();
   SetRecPoint(gDesign, 0, 0, 1000, 1000);
   SetRecPoint(gDesign, 0, 1, 1000, 1000);
@@ -97,10 +97,10 @@ TEST_F(DesignSizingTest, QuarterTurnsAboutTheStartJumpTruncateAndTurnFillAngles)
   gDesignRotation = ROT_LEFT;
   ASSERT_TRUE(RotateDesign90());
   uint32_t walk = ListNext(gDesign, gDesignSize, 0);
-  EXPECT_EQ(RecPointX(gDesign, walk, 0), 1009);  // below turns to the right, one unit short
+  EXPECT_EQ(RecPointX(gDesign, walk, 0), 1010);  // below turns to the right
   EXPECT_EQ(RecPointY(gDesign, walk, 0), 1000);
   EXPECT_EQ(RecPointX(gDesign, walk, 1), 1000);  // right turns to above
-  EXPECT_EQ(RecPointY(gDesign, walk, 1), 991);
+  EXPECT_EQ(RecPointY(gDesign, walk, 1), 990);
   EXPECT_EQ(RecPointX(gDesign, 0, 0), 1000);
   EXPECT_EQ(RecWord(gDesign, fill, REC_FILL_ANGLE), 30);
   EXPECT_EQ(gSelectionFirst, 0);
@@ -111,12 +111,12 @@ TEST_F(DesignSizingTest, QuarterTurnsAboutTheStartJumpTruncateAndTurnFillAngles)
   gDesignRotation = ROT_RIGHT;
   SetRecPoint(gDesign, walk, 0, 1000, 1010);
   ASSERT_TRUE(RotateDesign90());
-  EXPECT_EQ(RecPointX(gDesign, walk, 0), 991);
+  EXPECT_EQ(RecPointX(gDesign, walk, 0), 990);
   EXPECT_EQ(RecWord(gDesign, fill, REC_FILL_ANGLE), 30);
 }
 
 TEST_F(DesignSizingTest, QuarterTurnThatWouldLeaveTheCoordinatesIsNotMade) {
-  BuildWalk({0, 0}, {0, 100}, {0, 31000});  // turned left, y 31,000 below becomes x 30,999
+  BuildWalk({0, 0}, {0, 100}, {0, 31000});  // turned left, y 31,000 below becomes x 31,000
   Points before = AllPoints();
   gDesignRotation = ROT_LEFT;
   EXPECT_FALSE(RotateDesign90());

@@ -202,8 +202,19 @@ TEST_F(FileKindTest, FileThatCannotBeCreatedIsReported) {
   std::string path = home + "/missing/folder/rose.dst";
   EXPECT_EQ(WriteFileOfKind(nullptr, path.c_str(), KIND_STITCH_EXPORT), 0);
   ASSERT_EQ(ScriptedUi::messages.size(), 1u);
-  EXPECT_NE(ScriptedUi::messages[0].first.find("could not be created"), std::string::npos);
+  EXPECT_NE(ScriptedUi::messages[0].first.find("could not be created (error 2: No such file or directory)"),
+            std::string::npos)
+      << ScriptedUi::messages[0].first;
   EXPECT_TRUE(ScriptedUi::alerts.empty());
+
+  // A folder where the file should be: the system's words, not just its number.
+  ScriptedUi::messages.clear();
+  std::string folder = home + "/rose.dst";
+  ASSERT_TRUE(CreateFolder(folder.c_str()));
+  EXPECT_EQ(WriteFileOfKind(nullptr, folder.c_str(), KIND_STITCH_EXPORT), 0);
+  ASSERT_EQ(ScriptedUi::messages.size(), 1u);
+  EXPECT_NE(ScriptedUi::messages[0].first.find("(error 21: Is a directory)"), std::string::npos)
+      << ScriptedUi::messages[0].first;
 }
 
 TEST_F(FileKindTest, StyleFilesHaveTheirFullLengthAndSafeNames) {

@@ -528,6 +528,26 @@ TEST_F(StyleFilesTest, TheListHoldsAtMost149StylesAndSaysWhenFilesWereLeftOut) {
   }
 }
 
+// A name the list could never show is refused on save, in the words the list would use, and
+// nothing is written; a name that merely holds a dot is saved and listed by its first part.
+TEST_F(StyleFilesTest, NamesTheListCannotShowAreRefusedWhenSaving) {
+  for (const char* name : {".", ".hidden", ".sty"}) {
+    SCOPED_TRACE(name);
+    ScriptedUi::messages.clear();
+    EXPECT_FALSE(SaveStyleNamed(nullptr, name));
+    ASSERT_EQ(ScriptedUi::messages.size(), 1u);
+    EXPECT_EQ(ScriptedUi::messages[0].first,
+              std::string(name) + ".sty >>>  has a name that cannot be a style name and has not been saved");
+    EXPECT_FALSE(std::filesystem::exists(PathOf(name)));
+  }
+  EXPECT_TRUE(ListFolder(folder.c_str(), "*").empty());
+  ScriptedUi::messages.clear();
+  ASSERT_TRUE(SaveStyleNamed(nullptr, "Mr. Smith"));
+  EXPECT_EQ(ListStyles(nullptr), 0);
+  EXPECT_EQ(Listed("Mr"), 1);
+  EXPECT_EQ(ScriptedUi::messages.size(), 1u);  // only the saved message: the file loads
+}
+
 TEST_F(StyleFilesTest, DeletingTheThirdStyleRemovesTheThirdEntryAndItsRecord) {
   for (const char* name : {"A", "B", "C", "D"}) WriteBytes(PathOf(name), StyleRecordFile([](uint8_t*) {}));
   ListStyles(nullptr);

@@ -83,6 +83,12 @@ TEST_F(CacheFileTest, NothingIsWrittenThroughALinkOrIntoAnotherUsersFile) {
   EXPECT_FALSE(AppendToCacheFile("Trace.log", "x\n"));
   EXPECT_EQ(Read(target), "keep\n");
 
+  // The log is a hard link to another of the user's files.
+  std::filesystem::remove(folder + "/Trace.log");
+  ASSERT_EQ(link(target.c_str(), (folder + "/Trace.log").c_str()), 0);
+  EXPECT_FALSE(AppendToCacheFile("Trace.log", "x\n"));
+  EXPECT_EQ(Read(target), "keep\n");
+
   // The program's folder is a symbolic link to another folder.
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(root + "/elsewhere");

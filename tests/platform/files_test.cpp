@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -172,6 +174,31 @@ TEST_F(FileServicesTest, WriteReplacesTheWholeFileAndAFailedWriteKeepsTheOldOne)
   EXPECT_TRUE(RemoveFile(Path("design.dst").c_str()));
   EXPECT_EQ(Get("design.dst"), "<missing>");
   EXPECT_FALSE(RemoveFile(Path("design.dst").c_str()));
+}
+
+// Saves killed at random moments leave the complete old or new file and, once the next save
+// into the folder is done, nothing else; a leftover of an older killed save goes too.
+TEST_F(FileServicesTest, KilledWritesLeaveNoTemporaryFileBehind) {
+  Put(".qv-write-left0ver", "from a save killed before the rename");
+  const std::string oldBytes(3u << 20, 'o'), newBytes(3u << 20, 'n');
+  ASSERT_TRUE(WriteWholeFile(Path("design.dst").c_str(), oldBytes.data(), static_cast<uint32_t>(oldBytes.size())));
+  EXPECT_EQ(ListFolder(root.c_str(), "*"), (std::vector<std::string>{"design.dst"}));
+  std::srand(15);
+  for (int kill = 0; kill < 25; ++kill) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (;;) WriteWholeFile(Path("design.dst").c_str(), newBytes.data(), static_cast<uint32_t>(newBytes.size()));
+    }
+    usleep(static_cast<useconds_t>(1000 + std::rand() % 20000));
+    ::kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    int64_t length = GetFileLength(Path("design.dst").c_str());
+    ASSERT_EQ(length, static_cast<int64_t>(oldBytes.size())) << kill;
+  }
+  ASSERT_TRUE(WriteWholeFile(Path("design.dst").c_str(), "done", 4));
+  EXPECT_EQ(Get("design.dst"), "done");
+  EXPECT_EQ(ListFolder(root.c_str(), "*"), (std::vector<std::string>{"design.dst"}));
 }
 
 TEST_F(FileServicesTest, LoginNameIsBoundedAndLocalTimeFollowsTheClock) {

@@ -300,9 +300,11 @@ HPEN WidePen(int width, bool flat, COLORREF colour) {
   return ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, static_cast<DWORD>(width), &brush, 0, nullptr);
 }
 
+// Short, middle and long strokes (longer than 64 pixels across the canvas), some running off it.
 const Segment kSegments[] = {
-    {5, 16, 30, 16},  {30, 16, 5, 16},  {20, 3, 20, 28},  {4, 4, 30, 25},  {8, 27, 12, 3},  {10, 10, 13, 11},
-    {15, 15, 15, 15}, {-10, 20, 50, 5}, {35, 28, 45, 40}, {33, 2, 26, 4},  {2, 30, 39, -1},
+    {5, 16, 30, 16},  {30, 16, 5, 16},  {20, 3, 20, 28},  {4, 4, 30, 25},  {8, 27, 12, 3},   {10, 10, 13, 11},
+    {15, 15, 15, 15}, {-10, 20, 50, 5}, {35, 28, 45, 40}, {33, 2, 26, 4},  {2, 30, 39, -1},  {3, 5, 85, 33},
+    {-20, -5, 110, 44}, {88, 2, 1, 38}, {2, 20, 87, 21},  {60, -30, 70, 60},
 };
 
 // Each pixel of the noise canvas after the stroke: the mode applied where the stroke lies.
@@ -318,9 +320,9 @@ void ExpectStroke(const Canvas& c, const Capture& before, int mode, COLORREF pen
 }
 
 TEST_F(RasterTest, WideLinesOfEveryWidthEndAndModeMatchThePlainDrawing) {
-  Canvas c(40, 32);
+  Canvas c(90, 40);
   const COLORREF pen = RGB(0x5A, 0xC3, 0x96);
-  for (int width = 2; width <= 5; ++width)
+  for (int width : {2, 3, 4, 5, 8})
     for (bool flat : {false, true})
       for (const Segment& s : kSegments)
         for (int mode = R2_BLACK; mode <= R2_WHITE; ++mode) {
@@ -375,7 +377,7 @@ TEST_F(RasterTest, AWidePolylineDrawsEachPixelOnceWithRoundJoins) {
 }
 
 TEST_F(RasterTest, WideLinesDrawnTwiceInAnInvertingModeRestoreEveryPixel) {
-  Canvas c(40, 32);
+  Canvas c(90, 40);
   c.Noise(99);
   Capture before = c.Pixels();
   const POINT path[] = {{3, 3}, {36, 9}, {12, 28}, {12, 4}};

@@ -10,6 +10,8 @@ namespace {
 
 std::vector<std::string> gEvents;
 HWND gOwnerDrawn = nullptr;
+HWND gColouredControl = nullptr;  // the control the window answers WM_CTLCOLORSTATIC for
+HBRUSH gControlBrush = nullptr;
 
 LRESULT PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   switch (msg) {
@@ -31,6 +33,9 @@ LRESULT PanelProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_ERASEBKGND: gEvents.push_back("erase"); break;
+    case WM_CTLCOLORSTATIC:
+      if (gControlBrush && reinterpret_cast<HWND>(lParam) == gColouredControl) return reinterpret_cast<LRESULT>(gControlBrush);
+      break;
     case WM_DRAWITEM: {
       auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(lParam);
       gEvents.push_back("draw " + std::to_string(d->itemAction) + " " + std::to_string(d->itemState));
@@ -110,6 +115,39 @@ TEST_F(PanelTest, OwnerDrawnButtonsDrawTakeTheFocusAndClick) {
   Capture c = CaptureClient(main);
   EXPECT_EQ(c.At(300, 20), 0u);                   // the black border
   EXPECT_EQ(c.At(305, 25), 0x1428DCu);            // the owner's blue, as 0x00RRGGBB
+}
+
+TEST_F(PanelTest, StaticsCheckBoxesAndRadiosFillTheirBackgroundAsTheParentSays) {
+  HWND label = Child("STATIC", "Boldness", SS_LEFT, 10, 10, 120, 20, 44);
+  HWND check = Child("BUTTON", "", BS_CHECKBOX, 10, 40, 60, 20, 95);
+  HWND radio = Child("BUTTON", "Satin", BS_RADIOBUTTON, 10, 70, 80, 20, 168);
+  HWND black = Child("STATIC", "", SS_BLACKRECT, 10, 100, 40, 20, 12);
+  ShowWindow(main, SW_SHOW);
+  PumpUntilIdle();
+  // A point of each control that its text or mark leaves free: its bottom-right corner.
+  auto corner = [&](HWND h) {
+    Capture c = CaptureClient(main);
+    RECT r;
+    GetWindowRect(h, &r);
+    POINT o{r.right - 2, r.bottom - 2};
+    ScreenToClient(main, &o);
+    return c.At(o.x, o.y);
+  };
+  const uint32_t face = 0xF0F0F0u;
+  for (HWND h : {label, check, radio}) EXPECT_EQ(corner(h), face) << GetDlgCtrlID(h) << ": the face, not the white window";
+  EXPECT_EQ(corner(black), 0x000000u);
+
+  gControlBrush = CreateSolidBrush(RGB(20, 160, 40));
+  gColouredControl = label;
+  InvalidateRect(label, nullptr, TRUE);
+  InvalidateRect(check, nullptr, TRUE);
+  PumpUntilIdle();
+  EXPECT_EQ(corner(label), 0x14A028u) << "the parent's answer";
+  EXPECT_EQ(corner(check), face);
+  gColouredControl = nullptr;
+  DeleteObject(gControlBrush);
+  gControlBrush = nullptr;
+  DestroyWindow(main);
 }
 
 TEST_F(PanelTest, CaptureShowsTheChildControlsAndSavesAsPng) {

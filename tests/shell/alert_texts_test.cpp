@@ -80,7 +80,7 @@ TEST_F(AlertTextTest, EveryAlertShowsItsLinesWordForWord) {
       {32, {"The selected alphabet does not contain lower case,", "letters, or special character. Please", "remove characters not part of this", "alphabet or change alphabets.", nullptr}},
       {33, {"The selected alphabet does not contain ,", "special characters or lowercase. Please", "remove characters not part of this", "alphabet.", nullptr}},
       {34, {"There must be at least 2 initials ", "in this style of monogram.  Check to ensure", "the proper number is there. The Style has been RESET.", "         ", nullptr}},
-      {35, {"A device full error was detected ", "while writing this file. Error Code:     28", "Check your device to ensure", "there is enough room to hold the file.", nullptr}},
+      {35, {"A device full error was detected ", "while writing this file. Error Code:     28", "Check your device to ensure", "there is enough room to hold the file.", "(No space left on device)"}},
       {38, {"An object can hold at most 1118 points.", "It has been finished with the points entered so far.", nullptr, nullptr, nullptr}},
       {39, {"Kerning characters, < or >, cannot be ", "placed in the first character position.", "Remove the kerning characters and proceed.", nullptr, nullptr}},
       {40, {"The current Active Layer is Layer 1. ", "This Layer cannot be moved down.", nullptr, nullptr, nullptr}},

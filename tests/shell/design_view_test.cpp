@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "design/object_list.h"
 #include "design/regenerate.h"
@@ -257,6 +258,25 @@ TEST_F(DesignViewTest, ASatinAtFullSizeMatchesThePlainDrawingOfItsShadedThread) 
   ASSERT_GT(drawnStitches, 40);
   for (int y = 0; y < drawn.height; ++y)
     for (int x = 0; x < drawn.width; ++x) ASSERT_EQ(drawn.At(x, y), plain.c.At(x, y)) << "pixel " << x << "," << y;
+}
+
+std::vector<CursorShape> gShapes;
+CursorHook gShownBefore = nullptr;
+void RecordShape(CursorShape shape) {
+  gShapes.push_back(shape);
+  if (gShownBefore) gShownBefore(shape);
+}
+
+TEST_F(DesignViewTest, TheWaitCursorShowsFromTheFirstLayerUntilTheLastIsDrawn) {
+  ASSERT_TRUE(Start(1008, 642));
+  BuildTwoLayers();
+  gShapes.clear();
+  gShownBefore = SetCursorHook(RecordShape);
+  Repaint();
+  SetCursorHook(gShownBefore);
+  // The regenerations inside do not turn it back to the arrow before the paint is done.
+  EXPECT_EQ(gShapes, (std::vector<CursorShape>{CURSOR_WAIT, CURSOR_ARROW}));
+  EXPECT_EQ(CurrentBusyCursor(), CURSOR_ARROW);
 }
 
 TEST_F(DesignViewTest, StitchCountShowsTheCurrentLayerOrAllLayersAndScalingTheZoom) {

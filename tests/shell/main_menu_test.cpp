@@ -26,11 +26,13 @@ std::string ItemText(UINT id) {
 
 bool Greyed(UINT id) { return (GetMenuState(GetMenu(gMainWindow), id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
 
-// The key text an accelerator entry shows: "Ctrl+Alt+P", "Alt+[".
+// The key text an accelerator entry shows: "Ctrl+Alt+P", "Alt+[", "Shift+Ins".
 std::string KeyText(const ACCEL& a) {
   std::string text;
+  if (a.fVirt & FSHIFT) text += "Shift+";
   if (a.fVirt & FCONTROL) text += "Ctrl+";
   if (a.fVirt & FALT) text += "Alt+";
+  if (a.key == VK_INSERT) return text + "Ins";
   if (a.key == VK_OEM_MINUS) return text + "-";
   if (a.key == VK_OEM_4) return text + "[";
   return text + static_cast<char>(a.key);
@@ -56,7 +58,7 @@ TEST_F(MainMenuTest, EveryCommandOfTheTableIsAnItemWithTheKeyOfItsAccelerator) {
   const ACCEL* table = nullptr;
   int count = 0;
   MainAccelerators(&table, &count);
-  ASSERT_EQ(count, 36);
+  ASSERT_EQ(count, 38);  // the 36 keys and the two of copying and pasting objects
   for (int i = 0; i < gCommandTableCount; ++i) {
     const CommandEntry& e = gCommandTable[i];
     const char* tab = e.id > 0 ? std::strchr(e.label, '\t') : nullptr;
@@ -67,6 +69,18 @@ TEST_F(MainMenuTest, EveryCommandOfTheTableIsAnItemWithTheKeyOfItsAccelerator) {
   }
 }
 
+TEST_F(MainMenuTest, EveryCommandIdOfTheHandlersTableIsInTheMenu) {
+  ASSERT_TRUE(Start(1008, 642));
+  const int ids[] = {40001, 40002, 40005, 40006, 40007, 40008, 40013, 40014, 40015, 40016, 40017, 40020, 40021,
+                     40022, 40023, 40024, 40025, 40026, 40027, 40028, 40030, 40031, 40034, 40035, 40036, 40037,
+                     40038, 40039, 40040, 40042, 40043, 40045, 40047, 40049, 40050, 40051, 40053, 40054, 40055,
+                     40056, 40057, 40058, 40059, 40060, 40061, 40062, 40063, 40064, 40065, 40066, 40067, 40068,
+                     40069, 40070, 40071, 40072, 40073, 40074, 40075, 40076, 40077, 40082, 40085, 40087, 40088,
+                     40089, 40090, 40131, 40134, 40138, 40139, 40142, 40143, 40145, 40149, 40150, 40159};
+  for (int id : ids)
+    EXPECT_NE(GetMenuState(GetMenu(gMainWindow), static_cast<UINT>(id), MF_BYCOMMAND), MENU_ITEM_MISSING) << id;
+}
+
 TEST_F(MainMenuTest, MenuStatesGreyAndRenameTheRealItems) {
   ASSERT_TRUE(Start(1008, 642));
   UpdateMenuState(MENU_NO_SELECTION);
@@ -74,7 +88,7 @@ TEST_F(MainMenuTest, MenuStatesGreyAndRenameTheRealItems) {
   EXPECT_FALSE(Greyed(CMD_SELECT_ALL));
   UpdateMenuState(MENU_SELECTION);
   EXPECT_FALSE(Greyed(CMD_JOIN_FOLLOWING_SATIN));
-  EXPECT_TRUE(Greyed(CMD_EDIT_STITCHES));  // enabled by the state, but not built
+  EXPECT_FALSE(Greyed(CMD_EDIT_STITCHES));  // enabled by the state, and built
   UpdateMenuState(MENU_SLOW_SPEED);
   EXPECT_EQ(ItemText(CMD_TOGGLE_SLOW_SPEED), "Set Normal Speed\tCtrl+D");
   UpdateMenuState(MENU_STITCH_VIEW);
@@ -94,7 +108,12 @@ TEST_F(MainMenuTest, ChoosingAnItemRunsItsCommandAndAGreyedItemSendsNothing) {
   ASSERT_TRUE(ChooseMenuItem(gMainWindow, CMD_TOGGLE_SLOW_SPEED));
   Pump();
   EXPECT_EQ(gLongStitchMode, 0);
-  EXPECT_FALSE(ChooseMenuItem(gMainWindow, CMD_FILL_TOOL));
+  // Any command whose operation is not built yet is greyed and sends nothing.
+  for (int i = 0; i < gCommandTableCount; ++i)
+    if (gCommandTable[i].id != 0 && !gCommandTable[i].built) {
+      EXPECT_FALSE(ChooseMenuItem(gMainWindow, gCommandTable[i].id)) << gCommandTable[i].label;
+      break;
+    }
   EXPECT_FALSE(ChooseMenuItemByLabel(gMainWindow, "No such item"));
   EXPECT_TRUE(HarnessFailures().empty());
 }

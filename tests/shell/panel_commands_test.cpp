@@ -93,28 +93,34 @@ TEST_F(PanelCommandsTest, TypedValuesAreReadWholeAndTakenOnlyInsideTheirRanges) 
     const char* typed;
     int held;          // the value the field keeps afterwards
     const char* shown; // what the field shows afterwards
+    bool refused;      // the field refuses the text with a beep
   };
   const Case cases[] = {
-      {CTL_GRID_SIZE_EDIT, "0.875", 875, "0.875"},  // all of it, not its first four characters
-      {CTL_GRID_SIZE_EDIT, "0.05", 875, "0.88"},    // a grid finer than 0.06 in is refused, shown again
-      {CTL_GRID_SIZE_EDIT, "40", 875, "0.88"},      // beyond the grid's range
-      {CTL_GRID_SIZE_EDIT, "0", 0, "0"},            // no grid
-      {CTL_LETTER_SIZE_EDIT, "0.58", 58, "0.58"},   // 0.58 x 100 truncated is still 58
-      {CTL_LETTER_SIZE_EDIT, "0.875", 87, "0.88"},  // the typed number is shown again
-      {CTL_LETTER_SIZE_EDIT, "12", 87, "0.87"},     // larger than 10 inches
-      {CTL_LETTER_SIZE_EDIT, "0.6in", 87, "0.87"},  // not a number
-      {CTL_LETTER_SIZE_EDIT, "", 87, "0.87"},
-      {CTL_BOLDNESS_EDIT, "350", 100, "100"},       // refused, not set to 35
-      {CTL_BOLDNESS_EDIT, "35", 35, "35"},
-      {CTL_LETTER_WIDTH_EDIT, "1000", 100, "100"},  // four digits are read, not three
-      {CTL_LETTER_WIDTH_EDIT, "250", 250, "250"},
-      {CTL_KERNING_EDIT, "-5", -5, "-5"},
-      {CTL_KERNING_EDIT, "2.5", -5, " -5"},         // kerning is a whole number: shown again
-      {CTL_DENSITY_PERCENT_EDIT, "5", 100, "100"},
+      {CTL_GRID_SIZE_EDIT, "0.875", 875, "0.875", false},  // all of it, not its first four characters
+      {CTL_GRID_SIZE_EDIT, "0.05", 875, "0.88", true},    // a grid finer than 0.06 in is refused, shown again
+      {CTL_GRID_SIZE_EDIT, "40", 875, "0.88", true},      // beyond the grid's range
+      {CTL_GRID_SIZE_EDIT, "0", 0, "0", false},            // no grid
+      {CTL_LETTER_SIZE_EDIT, "0.58", 58, "0.58", false},   // 0.58 x 100 truncated is still 58
+      {CTL_LETTER_SIZE_EDIT, "0.875", 87, "0.88", false},  // the typed number is shown again
+      {CTL_LETTER_SIZE_EDIT, "12", 87, "0.87", true},     // larger than 10 inches
+      {CTL_LETTER_SIZE_EDIT, "0.6in", 87, "0.87", true},  // not a number
+      {CTL_LETTER_SIZE_EDIT, "", 87, "0.87", true},
+      {CTL_BOLDNESS_EDIT, "350", 100, "100", true},       // refused, not set to 35
+      {CTL_BOLDNESS_EDIT, "35", 35, "35", false},
+      {CTL_LETTER_WIDTH_EDIT, "1000", 100, "100", true},  // four digits are read, not three
+      {CTL_LETTER_WIDTH_EDIT, "250", 250, "250", false},
+      {CTL_KERNING_EDIT, "-5", -5, "-5", false},
+      {CTL_KERNING_EDIT, "2.5", -5, " -5", true},         // kerning is a whole number: shown again
+      {CTL_DENSITY_PERCENT_EDIT, "5", 100, "100", true},
   };
   for (const Case& c : cases) {
+    size_t beeps = BeepRecords().size();
     TypeIntoField(gControls[c.edit], c.typed);
     PressTab();
+    EXPECT_EQ(BeepRecords().size() - beeps, c.refused ? 1u : 0u) << c.edit << " " << c.typed;
+    if (c.refused && !BeepRecords().empty()) {
+      EXPECT_TRUE(BeepRecords().back().messageBeep);
+    }
     EXPECT_EQ(HeldValueOf(c.edit), c.held) << c.edit << " " << c.typed;
     EXPECT_EQ(Text(gControls[c.edit]), c.shown) << c.edit << " " << c.typed;
   }
@@ -334,6 +340,7 @@ TEST_F(PanelCommandsTest, TheUnitsListShowsTheSizesInTheOtherUnitAndPressesReset
 }
 
 TEST_F(PanelCommandsTest, TheUnitsListChangesHowValuesAreShownNeverTheStitches) {
+  SetFixedSecondsClock(1700000000);  // straight satins are short-stitched from the clock's seconds
   StartWithInitials();
   HWND units = gControls[CTL_UNITS_COMBO];
   auto stitches = [] {
@@ -350,6 +357,7 @@ TEST_F(PanelCommandsTest, TheUnitsListChangesHowValuesAreShownNeverTheStitches) 
   PickListEntry(units, 1);  // "English"
   ASSERT_EQ(gUnits, UNITS_INCH);
   EXPECT_EQ(stitches(), inches) << "after the switch back";
+  SetFixedSecondsClock(-1);
 }
 
 TEST_F(PanelCommandsTest, NudgeArrowsMoveTheLetterTheUserSeesByTheStep) {

@@ -139,7 +139,7 @@ TEST_F(MainPanelTest, ClassesStylesTextsAndFonts) {
       {CTL_LETTER_SIZE_EDIT, "EDIT", WS_BORDER | ES_MULTILINE | ES_WANTRETURN, nullptr, 14, 500},
       {CTL_BOLDNESS_EDIT, "EDIT", WS_BORDER | ES_MULTILINE, "100", 14, 500},
       {CTL_KERNING_EDIT, "EDIT", WS_BORDER, "0", 14, 500},
-      {CTL_MOTIF_SIZE_EDIT, "EDIT", WS_BORDER, "", 14, 500},
+      {CTL_MOTIF_SIZE_EDIT, "EDIT", WS_BORDER, nullptr, 14, 500},  // the shown pack's size
       {CTL_KERNING_EDIT + 1, "STATIC", 0, "Kerning", 12, 500},
       {CTL_DENSITY_PERCENT_EDIT + 1, "STATIC", 0, "Dens Pct", 12, 500},
       {CTL_LETTER2_EDIT, "EDIT", WS_BORDER | WS_GROUP | WS_TABSTOP, "", 0, 0},
@@ -219,3 +219,32 @@ TEST_F(MainPanelTest, BitmapButtonsShareTheirLoadedBitmaps) {
 }
 
 }  // namespace
+
+// Every text of the panel fits its control at full size: labels, radios and check boxes with
+// their mark, push buttons with their frame.
+TEST_F(MainPanelTest, EveryLabelFitsItsControlAtFullSize) {
+  ASSERT_TRUE(Start(1008, 642));
+  std::string cut;
+  for (HWND child = GetWindow(gMainWindow, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    char cls[32] = {}, text[128] = {};
+    GetClassName(child, cls, sizeof cls);
+    GetWindowText(child, text, sizeof text);
+    UINT type = static_cast<DWORD>(GetWindowLongPtr(child, GWL_STYLE)) & BS_TYPEMASK;
+    bool button = std::string(cls) == "BUTTON";
+    if (text[0] == '\0' || (!button && std::string(cls) != "STATIC")) continue;
+    if (button && (type == BS_GROUPBOX || type == BS_OWNERDRAW || std::string(text) == "NULL")) continue;
+    bool mark = button && type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON;  // a radio or check box
+    HDC dc = GetDC(nullptr);  // measuring only: a context of the control would draw over it
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(child, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32(dc, text, static_cast<int>(std::strlen(text)), &size);
+    SelectObject(dc, old);
+    ReleaseDC(nullptr, dc);
+    RECT r;
+    GetClientRect(child, &r);
+    int room = r.right - (mark ? 16 : 0) - (button && !mark ? 6 : 0);
+    if (size.cx > room) cut += std::string(text) + " " + std::to_string(size.cx) + " > " + std::to_string(room) + "; ";
+  }
+  EXPECT_EQ(cut, "");
+  if (const char* keep = std::getenv("QV_CAPTURE_DIR")) SavePng(CaptureClient(gMainWindow), (std::string(keep) + "/panel_full.png").c_str());
+}

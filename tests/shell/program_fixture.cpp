@@ -68,6 +68,20 @@ void ProgramTest::Pump() { PumpProgram(); }
 
 void PumpProgram() { PumpUntilIdle(100000, gMainWindow); }
 
+void PumpMainLoop() {
+  MSG msg;
+  for (int round = 0; round < 3; ++round) {
+    for (int n = 0; n < 100000 && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE); ++n) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(static_cast<int>(msg.wParam));
+        return;
+      }
+      DispatchProgramMessage(&msg);
+    }
+  }
+  PumpProgram();
+}
+
 void ClickAndPump(HWND control) {
   InjectClickCentre(control);
   PumpProgram();

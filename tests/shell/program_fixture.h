@@ -33,6 +33,8 @@ void PressTab();
 void PickListEntry(HWND list, int index);
 // Runs the program's loop until it is idle.
 void PumpProgram();
+// The same through the main loop's own steps, the accelerator table included (keys as commands).
+void PumpMainLoop();
 
 // The id of each child of `parent` in creation order.
 std::vector<int> ChildIds(HWND parent);

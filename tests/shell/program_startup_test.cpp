@@ -7,6 +7,7 @@
 
 #include "design/object_list.h"
 #include "files/files_globals.h"
+#include "lettering/lettering_blocks.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
 #include "resources/program_resources.h"
@@ -89,12 +90,29 @@ TEST_F(ProgramStartupTest, RightAfterStartUp) {
   EXPECT_EQ(SendMessage(gControls[CTL_ALPHABET_COMBO], CB_GETCOUNT, 0, 0), gAlphabetCount);
   EXPECT_EQ(SendMessage(gControls[CTL_ALPHABET_COMBO], CB_GETCURSEL, 0, 0), 0);
   EXPECT_EQ(SendMessage(gControls[CTL_MOTIF_COMBO], CB_GETCOUNT, 0, 0), gMotifCount + 1);
+  // The pack the motif list shows is the one applied: its variants are listed, none chosen.
+  ASSERT_GT(gMotifCount, 0);
+  EXPECT_EQ(SendMessage(gControls[CTL_MOTIF_COMBO], CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(gMotifRecords, gMotifRecordBuffers[0]);
+  HWND variants = gControls[CTL_MOTIF_VARIANT_COMBO];
+  EXPECT_EQ(SendMessage(variants, CB_GETCOUNT, 0, 0), 1 + GetU16(gMotifHeaders[0], GH_VARIANT_COUNT));
+  EXPECT_EQ(SendMessage(variants, CB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(gMotifSize, gLetterSize);
+  EXPECT_EQ(Text(gMotifSizeEdit), minimum);
   // No selection yet: the selection commands are greyed.
   EXPECT_EQ(FindCommandState(40024)->greyed, 1);
   EXPECT_EQ(FindCommandState(40008)->enabled, 1);
   EXPECT_NE(GetU32(gLaceLibrary, 0), 0u);  // the lace library was read
   EXPECT_EQ(DialogCount("IDD_ERRMESSAGE_DIALOG"), 0);
   EXPECT_NE(gAccelerators, nullptr);
+}
+
+TEST_F(ProgramStartupTest, AVariantPickedRightAfterStartUpIsLaidOut) {
+  ASSERT_TRUE(Start(1008, 642));
+  PickListEntry(gControls[CTL_MOTIF_VARIANT_COMBO], 1);
+  EXPECT_EQ(gMotifVariantLetter, 'A');
+  EXPECT_EQ(FindPartBlock(PART_MOTIF), 1);
+  EXPECT_EQ(DialogCount("IDD_ERRMESSAGE_DIALOG"), 0);
 }
 
 TEST_F(ProgramStartupTest, WithoutTheLaceLibraryTheProgramStartsAfterOneAlert) {
@@ -174,7 +192,7 @@ TEST_F(ProgramStartupTest, TheExitButtonAsksBeforeDroppingAModifiedDesign) {
 
 TEST_F(ProgramStartupTest, TheExitButtonEndsAnUnmodifiedDesignWithoutAsking) {
   ASSERT_TRUE(Start(1008, 642));
-  gDesignModified = 0.0f;
+  EXPECT_EQ(gDesignModified, 0.0f);  // start-up and its first paints are not the user's work
   LoopProbe probe;
   probe.act = [](LoopProbe* p) {
     if (p->idleCalls == 1) InjectClickCentre(gControls[CTL_EXIT_BUTTON]);

@@ -252,13 +252,12 @@ TEST_F(SizingDialogTest, ADesignWithoutHeightIsSizedByItsWidth) {
 TEST_F(SizingDialogTest, OneQuarterTurnPerDialogShownInAllEightBoxesAndKeptOnCancel) {
   EXPECT_EQ(Run({StepClick(IDC_ROTATE_RIGHT), StepClick(IDC_ROTATE_LEFT), StepClick(IDC_SIZE_CANCEL)}), 10);
   EXPECT_EQ(gDesignRotation, ROT_RIGHT);
-  // Width and height change places; truncation toward the pivot takes a unit off each side of
-  // the turned width (254 units become 252).
-  EXPECT_EQ(Size(), (std::pair<int, int>{252, 508}));
-  EXPECT_EQ(gBoxesAtEnd[IDC_SIZE_WIDTH_INCH], "0.99 ");
+  // Width and height change places exactly.
+  EXPECT_EQ(Size(), (std::pair<int, int>{254, 508}));
+  EXPECT_EQ(gBoxesAtEnd[IDC_SIZE_WIDTH_INCH], "1.00 ");
   EXPECT_EQ(gBoxesAtEnd[IDC_SIZE_HEIGHT_INCH], "2.00 ");
-  EXPECT_EQ(gBoxesAtEnd[IDC_NEW_WIDTH_INCH], "0.99 ");
-  EXPECT_EQ(gBoxesAtEnd[IDC_NEW_WIDTH_MM], "25.2 ");
+  EXPECT_EQ(gBoxesAtEnd[IDC_NEW_WIDTH_INCH], "1.00 ");
+  EXPECT_EQ(gBoxesAtEnd[IDC_NEW_WIDTH_MM], "25.4 ");
   EXPECT_EQ(gBoxesAtEnd[IDC_NEW_HEIGHT_MM], "50.8 ");
 
   // The next dialog of the same save turns no more: the rotation stays recorded.

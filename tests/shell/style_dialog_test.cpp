@@ -130,3 +130,65 @@ TEST_F(StyleDialogTest, ANameThatCannotBeAStyleKeepsTheDialogOpenAndCancelChange
 }
 
 }  // namespace
+
+TEST_F(StyleDialogTest, AMultiLayerStyleLaysOutOnlyTheLayersWithText) {
+  WriteStyles(Numbered(21));
+  ASSERT_TRUE(Start(1008, 642));
+  TypeIntoField(gLetter1Edit, "A");
+  TypeIntoField(gLetter2Edit, "B");
+  TypeIntoField(gLetter3Edit, "C");
+  PressTab();
+  ClickAndPump(gControls[19]);  // a monogram of three initials
+  ASSERT_EQ(gStyleId, STYLE_MONO_M);
+  ScriptDialog("IDD_STYLE_ID", {StepSelect(IDC_STYLE_LIST, 20), StepClick(IDOK)});
+  ScriptMessageBox(IDOK);
+  RunStyleDialog(gMainWindow);
+  ASSERT_EQ(gStyleDialogResult, 20);
+  FreeStyleBlocks();
+  ListStyles(gMainWindow);
+  FillStyleList();
+  ClickAndPump(gControls[16]);  // back to the plain style
+  const int alertsBefore = Count("dialog", "IDD_ERRMESSAGE_DIALOG");
+  PickListEntry(gStyleCombo, 21);  // "Style 020"
+  EXPECT_EQ(Count("dialog", "IDD_ERRMESSAGE_DIALOG"), alertsBefore) << "the empty layers raise nothing";
+  EXPECT_EQ(gStyleId, STYLE_MONO_M);
+  EXPECT_STREQ(gLetteringText, "ABC");
+  EXPECT_EQ(gCurrentLayer, 1);
+  EXPECT_TRUE(HarnessFailures().empty());
+}
+
+TEST_F(StyleDialogTest, AMultiLayerStyleThatCannotApplySaysSoOnce) {
+  WriteStyles(Numbered(21));
+  ASSERT_TRUE(Start(1008, 642));
+  // Three layers of two initials, each in a style of three: none can be laid out as saved.
+  for (int layer : {3, 2, 1}) {
+    ClickAndPump(gLayerTabs[layer]);
+    TypeIntoField(gLetter1Edit, "A");
+    TypeIntoField(gLetter2Edit, "B");
+    PressTab();
+  }
+  ClickAndPump(gLayerTabs[2]);  // the live lettering goes into its slot
+  ClickAndPump(gLayerTabs[1]);
+  SetFocus(gMainWindow);  // no field left afterwards: nothing is laid out in the style of three
+  PumpProgram();
+  gStyleId = STYLE_MONO_M;
+  for (int layer : {2, 3}) gLetteringSlots[layer].styleId = STYLE_MONO_M;
+  ScriptDialog("IDD_STYLE_ID", {StepSelect(IDC_STYLE_LIST, 20), StepClick(IDOK)});
+  ScriptMessageBox(IDOK);
+  RunStyleDialog(gMainWindow);
+  ASSERT_EQ(gStyleDialogResult, 20);
+  FreeStyleBlocks();
+  ListStyles(gMainWindow);
+  FillStyleList();
+  const int alertsBefore = Count("dialog", "IDD_ERRMESSAGE_DIALOG");
+  ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});
+  PickListEntry(gStyleCombo, 21);  // "Style 020"
+  EXPECT_EQ(Count("dialog", "IDD_ERRMESSAGE_DIALOG"), alertsBefore + 1);
+  EXPECT_EQ(gAlertNumber, ALERT_NEED_THREE_INITIALS);
+  EXPECT_TRUE(HarnessFailures().empty());
+  // Later layouts show their alerts again.
+  ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});
+  ClickAndPump(gControls[19]);
+  EXPECT_EQ(Count("dialog", "IDD_ERRMESSAGE_DIALOG"), alertsBefore + 2);
+  EXPECT_TRUE(HarnessFailures().empty());
+}

@@ -55,8 +55,11 @@ TEST_F(ViewGeometryTest, ConversionsFollowZoomAndScroll) {
     gView.zoomMultiplier = static_cast<int16_t>(c.multiplier);
     gView.scrollX = static_cast<int16_t>(c.scrollX);
     gView.scrollY = static_cast<int16_t>(c.scrollY);
-    EXPECT_EQ(DesignToClientX(c.designX), c.clientX) << c.divisor;
-    EXPECT_EQ(DesignToClientY(c.designY), c.clientY) << c.divisor;
+    int ox, oy;
+    CentringOffset(&ox, &oy);  // the 50 % view is shifted to keep its centre
+    EXPECT_EQ(DesignToClientX(c.designX), c.clientX + ox) << c.divisor;
+    EXPECT_EQ(DesignToClientY(c.designY), c.clientY + oy) << c.divisor;
+    EXPECT_EQ(ClientToDesignX(DesignToClientX(c.designX)) / c.divisor, c.designX / c.divisor) << c.divisor;
   }
   gView.zoomDivisor = 2;
   gView.zoomMultiplier = 1;

@@ -75,6 +75,7 @@ TEST_F(ZoomFitTest, RecentresTheStartJumpOfEveryLayerAndRestoresTheCurrentList) 
   AddObject(OBJ_WALK, {{1300, 200}, {1400, 250}});
   uint32_t freeOffset = gFreeOffset;
   int number = NewObjectNumber();
+  gDesignModified = 0.0f;
 
   EXPECT_EQ(ChooseZoomToFit(nullptr), 4);
   EXPECT_EQ(gDesign, gLayerBuffers[0]);
@@ -83,7 +84,7 @@ TEST_F(ZoomFitTest, RecentresTheStartJumpOfEveryLayerAndRestoresTheCurrentList) 
   // Layer 2's start jump now leads to its first walk's first point.
   EXPECT_EQ(RecPointX(gLayerBuffers[1], 0, 1), 1500);
   EXPECT_EQ(RecPointY(gLayerBuffers[1], 0, 1), 300);
-  EXPECT_EQ(gDesignModified, 1.0f);
+  EXPECT_EQ(gDesignModified, 0.0f);  // showing the design is no edit of it
 }
 
 TEST_F(ZoomFitTest, EmptyListMinimisedWindowAndSave) {

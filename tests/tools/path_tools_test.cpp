@@ -6,6 +6,7 @@
 #include "design/object_list.h"
 #include "design/undo.h"
 #include "shell/shell_globals.h"
+#include "shell/view_geometry.h"
 #include "tests/tools/tool_fixture.h"
 #include "tools/column_tools.h"
 #include "tools/path_tools.h"
@@ -218,7 +219,7 @@ TEST_F(PathToolTest, MousePositionsBecomeDesignUnitsThroughScrollAndZoom) {
   const Case cases[] = {
       {4, 1, 0, 0, {404, 220}},        // 100 %
       {4, 1, 30, -10, {524, 180}},     // scrolled
-      {8, 1, 0, 0, {808, 440}},        // 50 %
+      {8, 1, 0, 0, {808, 440}},        // 50 %, before the centring offset of that view
       {1, 2, 0, 0, {50, 27}},          // 400 % at multiplier 2: (101, 55) / 2, truncated
       {1, 4, 7, 3, {27, 14}},          // (101 + 7) / 4, (55 + 3) / 4
   };
@@ -232,7 +233,14 @@ TEST_F(PathToolTest, MousePositionsBecomeDesignUnitsThroughScrollAndZoom) {
     Click(101, 55);
     RightClick();
     RunWalkTool(window_);
-    EXPECT_EQ(LastPoints(), (Points{c.point, c.point})) << c.divisor << " " << c.multiplier;
+    int ox, oy;
+    CentringOffset(&ox, &oy);  // the click lands where the 50 % paint shows the point
+    std::pair<int, int> expected{c.point.first - ox * c.divisor, c.point.second - oy * c.divisor};
+    EXPECT_EQ(LastPoints(), (Points{expected, expected})) << c.divisor << " " << c.multiplier;
+    if (c.divisor == 8) {  // and is shown again at the pixel clicked
+      EXPECT_EQ(DesignToClientX(expected.first), 101);
+      EXPECT_EQ(DesignToClientY(expected.second), 55);
+    }
   }
 }
 

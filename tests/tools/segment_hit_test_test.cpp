@@ -43,6 +43,11 @@ TEST_F(SegmentTest, EachRailOfASatinIsTestedOnItsOwnAndOtherObjectsPointToPoint)
       {203, 101, 3},                             // a segment of no length is tested as vertical
   };
   for (const Case& c : walkCases) EXPECT_EQ(HitAt(walk, c.x, c.y), c.segment) << c.x << "," << c.y;
+
+  // A lettering block's frame is tested, its character slots are no points of a segment.
+  const uint32_t block = Add(OBJ_LETTERING_BLOCK, {{400, 400}, {600, 400}, {600, 600}, {400, 600}, {400, 400}, {65, 1}});
+  EXPECT_EQ(HitAt(block, 500, 402), 1);
+  EXPECT_EQ(HitAt(block, 232, 200), 0);  // on the line from the frame's last point to the slot
 }
 
 TEST_F(SegmentTest, APointOrAPairIsInsertedAtTheMouseIntoACopyInTheTemplate) {
