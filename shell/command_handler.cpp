@@ -1,6 +1,5 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
-#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -29,6 +28,7 @@
 #include "shell/design_view.h"
 #include "shell/digitize_commands.h"
 #include "shell/editing_commands.h"
+#include "shell/further_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/printing.h"
@@ -211,6 +211,19 @@ void SelectPrevious(HWND hwnd) {
   Invalidate(hwnd);
 }
 
+// Alt+F: the next object under the press of the last outline-view selection.
+void SelectAtPoint(HWND hwnd) {
+  gSelectionLast = 0;
+  SelectNextObjectAtPoint(gLastClickPoint);
+  Invalidate(hwnd);
+  if (gSelectionFirst >= 1) {
+    UpdateMenuState(MENU_SELECTION_BY_POINT);
+  } else {
+    gSelectionFirst = 0;
+    UpdateMenuState(MENU_NO_SELECTION);
+  }
+}
+
 void SelectAll(HWND hwnd) {
   if (gInsertMode >= 1) {
     RaiseNumberedAlert(hwnd, ALERT_SELECT_ALL_IN_INSERT_MODE);
@@ -309,7 +322,7 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       break;
     case CMD_TOGGLE_INSERT: ToggleInsert(); break;
     case CMD_CLEAR_SELECTION: gSelectionFirst = gSelectionLast = 0; break;
-    case CMD_SELECT_AT_POINT: SelectAtLastClickPoint(hwnd); break;
+    case CMD_SELECT_AT_POINT: SelectAtPoint(hwnd); break;
     case CMD_JOIN_FOLLOWING_SATIN:
       Guarded(true, [&] {
         JoinWithFollowingSatin(hwnd);

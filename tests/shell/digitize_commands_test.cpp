@@ -6,6 +6,7 @@
 #include "resources/resource_ids.h"
 #include "shell/command_handler.h"
 #include "shell/shell_globals.h"
+#include "shell/tool_bar.h"
 #include "shell/view_geometry.h"
 #include "tests/shell/program_fixture.h"
 
@@ -52,7 +53,7 @@ TEST_F(DigitizeCommandsTest, TheStitchParametersFromTheMenuMakeTheNextObject) {
         self->RightClickView();
       },
       nullptr, 500);
-  ASSERT_TRUE(ClickToolButton(gMainWindow, 406));  // the fill button
+  ASSERT_TRUE(ClickToolButton(gMainWindow, ToolButtonCommand(406)));  // the fill button
   Pump();
   SetIdleHook(nullptr, nullptr);
   EXPECT_TRUE(given);

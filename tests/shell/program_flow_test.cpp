@@ -90,10 +90,10 @@ TEST_F(ProgramFlowTest, EveryToolButtonShowsItsTipAndItsOwnPicture) {
   circle.hdr.idFrom = 40091;
   SupplyToolTipText(0, reinterpret_cast<LPARAM>(&circle));
   EXPECT_STREQ(circle.lpszText, " Generates a perfect circle of walks, column or fill");
-  // Tools that are not built are greyed; the built ones are not.
-  EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(406)) & TBSTATE_ENABLED, 0);
+  // A tool the program does not have is greyed (the liquid fills); a built one is not.
+  EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(515)) & TBSTATE_ENABLED, 0);
   EXPECT_NE(GetToolButtonState(gMainWindow, ToolButtonCommand(336)) & TBSTATE_ENABLED, 0);
-  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(406)));
+  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(515)));
   // The select tool turns the click-and-drag mode on, with or without a selection.
   gClickDragMode = 0;
   ASSERT_TRUE(ClickToolButton(gMainWindow, ToolButtonCommand(272)));
