@@ -211,19 +211,6 @@ void SelectPrevious(HWND hwnd) {
   Invalidate(hwnd);
 }
 
-// Alt+F: the next object under the press of the last outline-view selection.
-void SelectAtPoint(HWND hwnd) {
-  gSelectionLast = 0;
-  SelectNextObjectAtPoint(gLastClickPoint);
-  Invalidate(hwnd);
-  if (gSelectionFirst >= 1) {
-    UpdateMenuState(MENU_SELECTION_BY_POINT);
-  } else {
-    gSelectionFirst = 0;
-    UpdateMenuState(MENU_NO_SELECTION);
-  }
-}
-
 void SelectAll(HWND hwnd) {
   if (gInsertMode >= 1) {
     RaiseNumberedAlert(hwnd, ALERT_SELECT_ALL_IN_INSERT_MODE);
@@ -322,7 +309,7 @@ void HandleCommand(int id, HWND hwnd, UINT, LPARAM, HINSTANCE instance) {
       break;
     case CMD_TOGGLE_INSERT: ToggleInsert(); break;
     case CMD_CLEAR_SELECTION: gSelectionFirst = gSelectionLast = 0; break;
-    case CMD_SELECT_AT_POINT: SelectAtPoint(hwnd); break;
+    case CMD_SELECT_AT_POINT: SelectAtLastClickPoint(hwnd); break;
     case CMD_JOIN_FOLLOWING_SATIN:
       Guarded(true, [&] {
         JoinWithFollowingSatin(hwnd);

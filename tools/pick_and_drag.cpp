@@ -213,3 +213,15 @@ void PickAndDragObject(HWND window, LPARAM lParam) {
   ReleaseDC(window, s.dc);
   if (s.quit) PostQuitMessage(s.quitCode);
 }
+
+void SelectAtLastClickPoint(HWND window) {
+  gSelectionLast = 0;
+  SelectNextObjectAtPoint(gLastClickPoint);
+  InvalidateRect(window, nullptr, TRUE);
+  if (gSelectionFirst >= 1) {
+    UpdateMenuState(MENU_SELECTION_BY_POINT);
+  } else {
+    gSelectionFirst = 0;
+    UpdateMenuState(MENU_NO_SELECTION);
+  }
+}

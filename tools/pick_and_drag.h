@@ -1,6 +1,6 @@
 // Pick and drag: a lettering part or a single letter moved with the mouse into its nudges,
-// then in the outline view a selection by a click or a dragged rectangle, whose press position
-// Alt+F (Select at point) looks under again.
+// then in the outline view a selection by a click or a dragged rectangle; and Alt+F, which
+// steps through the objects under the last click.
 #pragma once
 #include <cstdint>
 
@@ -16,3 +16,6 @@ uint32_t ChooseDraggedRange();
 // it in pixels at 100 %) or the letter's (four design units per pixel at 100 %). In the
 // outline view a click or a rectangle then selects objects.
 void PickAndDragObject(HWND window, LPARAM lParam);
+// Alt+F: the next object after the selected one under gLastClickPoint is selected, and the
+// window repainted.
+void SelectAtLastClickPoint(HWND window);

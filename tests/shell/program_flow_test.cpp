@@ -90,10 +90,12 @@ TEST_F(ProgramFlowTest, EveryToolButtonShowsItsTipAndItsOwnPicture) {
   circle.hdr.idFrom = 40091;
   SupplyToolTipText(0, reinterpret_cast<LPARAM>(&circle));
   EXPECT_STREQ(circle.lpszText, " Generates a perfect circle of walks, column or fill");
-  // A tool the program does not have is greyed (the liquid fills); a built one is not.
-  EXPECT_EQ(GetToolButtonState(gMainWindow, ToolButtonCommand(515)) & TBSTATE_ENABLED, 0);
-  EXPECT_NE(GetToolButtonState(gMainWindow, ToolButtonCommand(336)) & TBSTATE_ENABLED, 0);
-  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(515)));
+  // Tools that are not built (the liquid fills) are greyed; the built ones are not.
+  for (int tool : tools) {
+    bool built = tool != 515 && tool != 516;
+    EXPECT_EQ((GetToolButtonState(gMainWindow, ToolButtonCommand(tool)) & TBSTATE_ENABLED) != 0, built) << tool;
+  }
+  EXPECT_FALSE(ClickToolButton(gMainWindow, ToolButtonCommand(516)));
   // The select tool turns the click-and-drag mode on, with or without a selection.
   gClickDragMode = 0;
   ASSERT_TRUE(ClickToolButton(gMainWindow, ToolButtonCommand(272)));
