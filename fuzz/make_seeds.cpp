@@ -94,6 +94,21 @@ int main(int argc, char** argv) {
   SaveSingleLayerStyle(nullptr);
   std::snprintf(gStyleName, sizeof gStyleName, "%s", "multi");
   SaveMultiLayerStyle(nullptr);
+
+  // An 8-bit BMP of 5 x 3 pixels with a grey palette (rows padded to 8 bytes).
+  Bytes bmp(14 + 40 + 1024 + 3 * 8, 0);
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bmp[at + i] = static_cast<uint8_t>(v >> (8 * i));
+  };
+  bmp[0] = 'B', bmp[1] = 'M';
+  put32(2, static_cast<uint32_t>(bmp.size()));
+  put32(10, 14 + 40 + 1024);
+  put32(14, 40), put32(18, 5), put32(22, 3);
+  bmp[26] = 1, bmp[28] = 8;
+  put32(38, 2835), put32(42, 2835), put32(46, 256);
+  for (int i = 0; i < 256; ++i) bmp[54 + 4 * i] = bmp[55 + 4 * i] = bmp[56 + 4 * i] = static_cast<uint8_t>(i);
+  for (int i = 0; i < 24; ++i) bmp[1078 + i] = static_cast<uint8_t>(i * 10);
+  WriteBytes(out + "/bmp/grey", bmp);
   FreeCoreBlocks();
   return 0;
 }
