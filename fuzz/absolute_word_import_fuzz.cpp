@@ -2,7 +2,7 @@
 #include "fuzz/stitch_file_fuzz_common.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzedCore();
+  StartFuzzedRoad();
   return 0;
 }
 

@@ -1,8 +1,9 @@
-// Fuzz target: an alphabet file image through tag recognition, conversion and indexing.
+// Fuzz target: an alphabet file image through tag recognition, conversion and indexing, then
+// initials and names laid out in it in several styles, regenerated and exported.
 #include "fuzz/glyph_fuzz_common.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzedCore();
+  StartFuzzedRoad();
   return 0;
 }
 

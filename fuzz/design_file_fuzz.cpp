@@ -1,6 +1,6 @@
 // Fuzz target: a design-file image (the first byte picks the dialog's filter entry, so the
 // Mac form is read too) through the checks, the unpacking and the relink; a list that is
-// accepted is walked, packed and unpacked again.
+// accepted is walked, regenerated, sent through every encoder, packed and unpacked again.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -10,6 +10,7 @@
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "files/file_kinds.h"
+#include "fuzz/road.h"
 #include "platform/sys.h"
 
 static uint8_t* gStaging;
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uint32_t rec = 0; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps)
       sum += RecType(gDesign, rec);
     (void)sum;
+    RegenerateAndExportEveryFormat();
     if (PackDesignForFile()) UnpackDesignFromFile(gFreeOffset + 182);
   }
   gFileDialog.filterIndex = 0;

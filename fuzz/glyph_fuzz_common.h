@@ -1,5 +1,6 @@
-// Shared set-up of the glyph-file fuzz targets: a core in its start-up state and the
-// conversion and indexing of one file image as an alphabet or a motif.
+// Shared set-up of the glyph-file fuzz targets: a core in its start-up state with the bundled
+// catalogue, the conversion and indexing of one file image as an alphabet or a motif, and a
+// glyph set that survives laid out in several styles, regenerated and exported.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,7 @@
 #include "design/object_list.h"
 #include "files/files_globals.h"
 #include "files/glyph_files.h"
-#include "fuzz/fuzz_core.h"
+#include "fuzz/road.h"
 #include "lettering/catalogue.h"
 #include "lettering/lettering_globals.h"
 #include "platform/sys.h"
@@ -35,10 +36,13 @@ inline void FuzzGlyphImage(const uint8_t* data, size_t size, bool alphabet) {
     if (RecogniseMotifTag(records, length) != GLYPH_TAG_NONE) ConvertMotifRecords();
   }
   if (gLibraryFileSize != -1) {
+    // Listed after the bundled sets for the length of the run, and chosen.
+    uint8_t** headers = alphabet ? gAlphabetHeaders : gMotifHeaders;
     uint8_t** buffers = alphabet ? gAlphabetRecordBuffers : gMotifRecordBuffers;
     uint32_t* sizes = alphabet ? gAlphabetRecordSizes : gMotifRecordSizes;
     uint16_t& count = alphabet ? gAlphabetCount : gMotifCount;
-    buffers[0] = records, sizes[0] = blockSize, count = 1;
+    int slot = count;
+    headers[slot] = header, buffers[slot] = records, sizes[slot] = blockSize, ++count;
     gGlyphRecords = records, gGlyphHeader = header;
     if (alphabet) IndexAlphabet();
     else IndexAlphabetForLayout();
@@ -47,10 +51,33 @@ inline void FuzzGlyphImage(const uint8_t* data, size_t size, bool alphabet) {
       for (int variant = -1; variant <= 6; ++variant)
         if (GlyphRecordRange(code, variant, &start, &end)) sum += RecNumber(records, start) + end;
     (void)sum;
-    buffers[0] = nullptr, sizes[0] = 0, count = 0;
+
+    ClearFuzzedLayer();
+    uint8_t* keptHeader = alphabet ? gAlphabetHeader : gMotifHeader;
+    uint8_t* keptRecords = alphabet ? gAlphabetRecords : gMotifRecords;
+    char keptVariant = gMotifVariantLetter;
+    if (alphabet) {
+      gAlphabetHeader = header, gAlphabetRecords = records;
+      gLetteringMode = LETTERING_INITIALS;
+      LayOutInStyles(LAYOUT_TEXT, "AbC", kFuzzedStyles, kFuzzedStyleCount);
+      gLetteringMode = LETTERING_NAMES;
+      LayOutInStyles(LAYOUT_TEXT, "Ab 19\r\nxY", kFuzzedStyles, 2);
+      gLetteringMode = LETTERING_INITIALS;
+      gAlphabetHeader = keptHeader, gAlphabetRecords = keptRecords;
+    } else {
+      gMotifHeader = gMotifHeaderBlock = header, gMotifRecords = records;
+      gMotifVariantLetter = static_cast<char>('A' + (size > 0 ? data[size - 1] % 3 : 0));
+      LayOutInStyles(LAYOUT_MOTIF, "", kFuzzedStyles, 2);
+      gMotifVariantLetter = keptVariant;
+      gMotifHeader = keptHeader, gMotifRecords = keptRecords;
+    }
+    ClearFuzzedLayer();
+    headers[slot] = nullptr, buffers[slot] = nullptr, sizes[slot] = 0, --count;
   }
   FreeFixedBlock(records);
   FreeFixedBlock(header);
-  gGlyphRecords = gGlyphHeader = gMotifBuffer = gMotifHeaderBlock = nullptr;
+  gGlyphRecords = gAlphabetRecords, gGlyphHeader = gAlphabetHeader;
+  gMotifBuffer = gSlotMotifBuffers[SLOT_MOTIF_BLOCK_COUNT - 1];
+  gMotifHeaderBlock = nullptr;
   gIndexedRecords = nullptr;
 }

@@ -1,8 +1,9 @@
-// Fuzz target: a motif file image through tag recognition, conversion and indexing.
+// Fuzz target: a motif file image through tag recognition, conversion and indexing, then one of
+// its pictures laid out, regenerated and exported.
 #include "fuzz/glyph_fuzz_common.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  StartFuzzedCore();
+  StartFuzzedRoad();
   return 0;
 }
 

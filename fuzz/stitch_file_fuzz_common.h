@@ -1,6 +1,7 @@
 // Shared step of the stitch-file fuzz targets: the file put into the machine-file buffer as
-// the open dispatcher leaves it, the reader of the chosen format, and the conversion of a
-// list that was read into objects.
+// the open dispatcher leaves it, the reader of the chosen format, the conversion of a list that
+// was read into the layer's imported design, its layout in the motif position, and the layer
+// regenerated and exported.
 #pragma once
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +10,7 @@
 #include "design/stitch_list_ops.h"
 #include "files/files_globals.h"
 #include "files/stitch_import.h"
-#include "fuzz/fuzz_core.h"
+#include "fuzz/road.h"
 
 inline void FuzzStitchFile(const uint8_t* data, size_t size, uint16_t format) {
   if (size > STITCH_FILE_BUFFER_SIZE) return;
@@ -17,6 +18,13 @@ inline void FuzzStitchFile(const uint8_t* data, size_t size, uint16_t format) {
   gStitchCount = static_cast<uint32_t>(size);
   gImportFormat = format;
   std::strcpy(gFilePath, "fuzz.stitch");
-  if (ReadImportedStitchFile()) ConvertStitchListToObjects();
+  if (ReadImportedStitchFile()) {
+    ConvertStitchListToObjects();
+    ClearFuzzedLayer();
+    gImportedMotif = 1;
+    LayOutInStyles(LAYOUT_IMPORTED, "", kFuzzedStyles, 1);
+    gImportedMotif = 0;
+    ClearFuzzedLayer();
+  }
   gStitchCount = 0;
 }

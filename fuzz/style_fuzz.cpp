@@ -1,6 +1,7 @@
 // Fuzz target: a style file through the style list's checks and, when it is listed, through
 // applying it (single-layer into the live lettering, multi-layer into every layer's slot with
-// the alphabet and motif substitutions) against a small catalogue held in memory.
+// the alphabet and motif substitutions) against the bundled catalogue, then the lettering it
+// leaves laid out, regenerated and exported.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -16,42 +17,15 @@
 #include "lettering/lettering_globals.h"
 #include "lettering/lettering_slots.h"
 #include "lettering/style_files.h"
+#include "fuzz/road.h"
 #include "platform/sys.h"
 
 static std::string gStyleFolder;
 static std::string gStyleFile;
 static LetteringSlot gStartSlots[LETTERING_SLOT_COUNT];
 
-// A converted glyph set: one two-point walk per glyph 31/0 .. 127/5, base size 100.
-static void AddGlyphSet(bool motif, int index, const char* name) {
-  constexpr int kGlyphs = (127 - 31 + 1) * 6;
-  uint32_t size = RecordBytes(2) * kGlyphs;
-  uint8_t* records = static_cast<uint8_t*>(AllocFixedBlock(size));
-  uint8_t* header = static_cast<uint8_t*>(AllocFixedBlock(GLYPH_HEADER_SIZE));
-  for (int g = 0; g < kGlyphs; ++g) {
-    uint32_t rec = RecordBytes(2) * g;
-    SetRecNext(records, rec, g + 1 < kGlyphs ? rec + RecordBytes(2) : 0);
-    SetRecWord(records, rec, REC_NUMBER, g + 1);
-    SetRecWord(records, rec, REC_POINT_COUNT, 2);
-    SetRecWord(records, rec, REC_TYPE, OBJ_WALK);
-    SetRecWord(records, rec, REC_UNDERLAY_DENSITY, (31 + g / 6) * 10 + g % 6);
-    SetRecPoint(records, rec, 1, 10, -50);
-  }
-  SetRecWord(records, 0, REC_PARAM32, 100);
-  PutU16(header, GH_CONVERTED_MARK, GLYPH_CONVERTED_MARK);
-  PutU16(header, GH_ALPHABET_CLASS, CLASS_FULL);
-  PutU16(header, GH_VARIANT_COUNT, motif ? 3 : 0);
-  PutU16(header, GH_BASE_SIZE, 100);
-  PutU16(header, GH_MIN_LETTER_SIZE, 40);
-  (motif ? gMotifRecordBuffers : gAlphabetRecordBuffers)[index] = records;
-  (motif ? gMotifHeaders : gAlphabetHeaders)[index] = header;
-  (motif ? gMotifRecordSizes : gAlphabetRecordSizes)[index] = size;
-  std::snprintf((motif ? gMotifNames : gAlphabetNames)[index], CATALOGUE_NAME_CHARS, "%s", name);
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ResetCoreState();
-  SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);
+  StartFuzzedRoad();
   char folder[] = "/tmp/qv-style-fuzz-XXXXXX";
   if (mkdtemp(folder) == nullptr) std::abort();
   std::snprintf(gStylesFolder, sizeof gStylesFolder, "%s/", folder);
@@ -61,19 +35,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::remove(gStyleFile.c_str());
     std::remove(gStyleFolder.c_str());
   });
-  AddGlyphSet(false, 0, "Serif Block");
-  AddGlyphSet(false, 1, "Simple Sans");
-  gAlphabetCount = 2;
-  AddGlyphSet(true, 0, "-Frame");
-  gMotifCount = 1;
-  std::snprintf(gMotifNames[1], CATALOGUE_NAME_CHARS, "%s", kExternalFileEntry);
-  gMotifListCount = 2;
-  gAlphabetRecords = gGlyphRecords = gAlphabetRecordBuffers[0];
-  gAlphabetHeader = gGlyphHeader = gAlphabetHeaders[0];
-  gMotifRecords = gMotifRecordBuffers[0];
-  gMotifHeader = gMotifHeaders[0];
-  IndexAlphabet();
-  InitialiseSlots();
   std::memcpy(gStartSlots, gLetteringSlots, sizeof gStartSlots);
   return 0;
 }
@@ -95,6 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int layer = 1; layer <= gLayerCount; ++layer)
       sum += static_cast<uint32_t>(std::strlen(gLetteringSlots[layer].text)) + gLetteringSlots[layer].letterSize;
     (void)sum;
+    // The applied style laid out as the program does next: its text, then its motif.
+    ClearFuzzedLayer();
+    uint16_t target = gLayoutTarget, style = gStyleId;
+    char text[sizeof gLetteringText];
+    std::memcpy(text, gLetteringText, sizeof text);
+    text[sizeof text - 1] = '\0';
+    LayOutInStyles(target == LAYOUT_MOTIF ? LAYOUT_MOTIF : LAYOUT_TEXT, text, &style, 1);
+    if (target != LAYOUT_MOTIF) LayOutInStyles(LAYOUT_MOTIF, text, &style, 1);
+    ClearFuzzedLayer();
   }
   return 0;
 }

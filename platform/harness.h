@@ -91,6 +91,13 @@ void ScriptCancelColour();
 void ScriptPrintToFile(const char* pdfPath);
 void ScriptCancelPrint();
 int PendingScriptAnswers();
+// Called when a dialog opens and no scripted answer is waiting: `kind` as in DialogRecord
+// ("dialog", "message box", "open", "save", "colour", "print"), `name` the template name, and
+// `dialog` the dialog or message-box window (null for the file, colour and print dialogs). The
+// answerer may script an answer, which the dialog then takes; without one it is closed as a
+// failure. Null removes it; ResetWindowLayer removes it too.
+using DialogAnswerer = void (*)(const char* kind, const char* name, HWND dialog, void* context);
+void SetDialogAnswerer(DialogAnswerer answerer, void* context);
 // What went wrong in the harness: unscripted or unexpected dialogs, an idle budget spent.
 std::vector<std::string> HarnessFailures();
 void ClearHarnessFailures();

@@ -14,7 +14,7 @@ constexpr int kChartColours = IDC_CHART_LAST - IDC_CHART_FIRST + 1;
 constexpr int kSequenceColours = IDC_SEQUENCE_COLOUR_LAST - IDC_SEQUENCE_COLOUR_FIRST + 1;
 constexpr int kSequenceRows = 9;
 
-const char* const kSequenceLabels[kSequenceColours] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
+constexpr const char* kSequenceLabels[kSequenceColours] = {"1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9",
                                                        "10", "11", "12", "13", "14", "15", "16", "17", "18",
                                                        "19", "20", "21", "22", "23", "24", "25", "26", "27"};
 

@@ -29,6 +29,8 @@ struct DialogScript {
   std::string name;
 };
 std::vector<DialogScript> gDialogScripts;
+DialogAnswerer gAnswerer = nullptr;
+void* gAnswererContext = nullptr;
 
 const char* KindName(AnswerKind k) {
   switch (k) {
@@ -150,6 +152,8 @@ void ResetWindowLayer() {
   gIdleHook = nullptr;
   gIdleContext = nullptr;
   gIdleSpent = false;
+  gAnswerer = nullptr;
+  gAnswererContext = nullptr;
   gCurrentCursor = nullptr;
   gCursorCount = 0;
   BkApplyCursor();
@@ -244,6 +248,10 @@ void RunIdleWork() {
 
 bool TakeScriptAnswer(AnswerKind kind, const char* name, ScriptAnswer* out) {
   std::string what = std::string(KindName(kind)) + (name && *name ? std::string(" ") + name : std::string());
+  if (gScript.empty() && gAnswerer) {
+    bool window = (kind == ANSWER_DIALOG || kind == ANSWER_MESSAGE_BOX) && !gModalDialogs.empty();
+    gAnswerer(KindName(kind), name ? name : "", window ? gModalDialogs.back() : nullptr, gAnswererContext);
+  }
   if (gScript.empty()) {
     RecordHarnessFailure("no scripted answer for " + what);
     return false;
@@ -273,6 +281,11 @@ void DetachDialogScript(HWND dialog) {
   gDialogScripts.erase(std::remove_if(gDialogScripts.begin(), gDialogScripts.end(),
                                       [&](const DialogScript& s) { return s.dialog == dialog; }),
                        gDialogScripts.end());
+}
+
+void SetDialogAnswerer(DialogAnswerer answerer, void* context) {
+  gAnswerer = answerer;
+  gAnswererContext = context;
 }
 
 void RecordHarnessFailure(const std::string& text) { gFailures.push_back(text); }
