@@ -9,6 +9,7 @@ namespace {
 constexpr DWORD kDialogStyle = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_CAPTION | WS_SYSMENU;
 // Radios and boxes are sized to their text: a click counts on the mark or the text.
 constexpr DWORD kRadio = BS_RADIOBUTTON | WS_TABSTOP;
+constexpr DWORD kBox = BS_CHECKBOX | WS_TABSTOP;
 constexpr DWORD kField = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 const DialogItemTemplate kChangeStitchItems[] = {
