@@ -741,6 +741,7 @@ int LayOut(WindowHandle hwnd) {
     RaiseLayoutAlert(hwnd, ALERT_NEED_THREE_INITIALS);
   }
   gView.zoomDivisor = 4;
+  gView.zoomMultiplier = 1;  // back to 100 %: a multiplier left from 800 % would make no zoom of the table
   gLayoutOutOfRange = 0;
   if (gDensityPercent == 0) gDensityPercent = 60;
   if (ListIsEmpty(gDesign, gDesignSize)) return 0;

@@ -19,7 +19,7 @@ failed=0
 passed=0
 for target in alphabet motif design_file dst_import byte_pair_import pes_import style \
     sign_code_import absolute_record_import absolute_word_import flag_byte_import dat_import escape_pair_import \
-    outline_import bmp; do
+    outline_import stitch_recogniser bmp; do
   seeds="$work/seeds/${target%_file}"
   corpus="$work/corpus-$target"
   mkdir -p "$corpus" "$seeds"

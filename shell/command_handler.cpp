@@ -1,6 +1,5 @@
 // The command handler: one switch over the command ids of the keys, the menu, the tool bar
 // and the program's posts.
-#include "shell/further_commands.h"
 #include "shell/command_handler.h"
 
 #include <cstdio>
@@ -29,6 +28,7 @@
 #include "shell/design_view.h"
 #include "shell/digitize_commands.h"
 #include "shell/editing_commands.h"
+#include "shell/further_commands.h"
 #include "shell/menu_state.h"
 #include "shell/panel_commands.h"
 #include "shell/printing.h"

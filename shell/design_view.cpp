@@ -84,6 +84,20 @@ void DrawDesignGrid(HDC hdc) {
   DrawGridLines(hdc, gView.gridCentreX, gView.gridCentreY);
 }
 
+// v / divisor truncated toward zero; the zoom's divisors are written out so that the division
+// of every segment's ends becomes a shift.
+static inline int DivideByZoom(int v, int divisor) {
+  switch (divisor) {
+    case 1: return v;
+    case 2: return v / 2;
+    case 4: return v / 4;
+    case 8: return v / 8;
+    case 16: return v / 16;
+    case 32: return v / 32;
+    default: return v / divisor;
+  }
+}
+
 // The colour-sort counters of one drawing: after the first gColourChangeCount colour changes,
 // every letter reuses the same gAlphabetColourCount palette entries from the one remembered.
 struct ColourSortState {
@@ -163,7 +177,8 @@ uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
       for (int k = 0; k < 5; ++k) {
         int ex = k == 4 ? q.x : static_cast<int>(px + (q.x - px) * ends[k]);
         int ey = k == 4 ? q.y : static_cast<int>(py + (q.y - py) * ends[k]);
-        CachedPenLineTo(hdc, &pens, style, width, colours[k], ex / divisor * multiplier + ox, ey / divisor * multiplier + oy);
+        CachedPenLineTo(hdc, &pens, style, width, colours[k], DivideByZoom(ex, divisor) * multiplier + ox,
+                        DivideByZoom(ey, divisor) * multiplier + oy);
       }
       style = PS_SOLID;
       px = q.x;

@@ -2,7 +2,7 @@
 #include "shell/pen_cache.h"
 
 HPEN CachedPen(HDC hdc, PenCache* cache, int style, int width, COLORREF colour) {
-  for (int i = 0; i < cache->count; ++i) {
+  for (int i = cache->count - 1; i >= 0; --i) {  // the newest first: the current colour's pens
     const PenCacheEntry& e = cache->entries[i];
     if (e.style == style && e.width == width && e.colour == colour) return e.pen;
   }

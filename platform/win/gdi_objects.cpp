@@ -416,7 +416,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   }
   HGDIOBJ old = *slot;
   if (old == object) return old;
-  Select(object);
+  if (!o->stock) ++o->selected;
   *slot = object;
   Unselect(old);
   if (!old && o->kind == GDI_BITMAP) {

@@ -1,6 +1,7 @@
 // Wide pens on retained surfaces: the pixels of a stroke of width 2 or more with round or flat
-// ends, found row by row as one run per row, so each pixel is drawn once; where a run's end
-// comes near a pixel centre an exact integer test decides it.
+// ends as one run per row, so each pixel is drawn once. Short strokes come from shapes kept
+// after their first use, narrow ones from exact tests of every pixel of their box, long ones
+// from each row's interval, where an end that comes near a pixel centre goes to the exact test.
 //
 // Geometry, in doubled pixel units so that every coordinate is an integer: pixel (px, py) is
 // tested at its centre (2px + 1, 2py + 1). An odd width strokes the line between pixel centres
@@ -9,7 +10,8 @@
 // w. A pixel is inside a round-ended stroke when its centre lies closer than w to the segment,
 // inside a flat-ended one when it also lies in 0 <= t < |d|^2 along the segment (the end rows
 // left out, as a 1-pixel line leaves out its end pixel). With these positions no pixel centre
-// lies exactly on a side or on a round end, so the strict tests decide every pixel.
+// lies exactly on a side or on a round end, so the strict tests decide every pixel; a centre
+// on a flat end goes by the half-open range.
 #include <algorithm>
 #include <cmath>
 
@@ -23,7 +25,6 @@ using Wide = __int128;
 constexpr int64_t kFar = int64_t{1} << 28;
 
 struct Stroke {
-  int64_t ax, ay;  // start in doubled units
   int64_t dx, dy;  // end minus start, doubled
   int64_t e;       // 1 for even widths: pixel centres lie half a pixel off the corners
   int64_t x0, y0;  // start pixel

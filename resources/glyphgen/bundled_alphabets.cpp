@@ -60,9 +60,9 @@ static bool StrokeEndIsFree(const std::vector<Stroke>& strokes, size_t s, bool a
   return true;
 }
 
-// Serifs: two short tapered columns from every free, upright stroke end that stands on the
-// baseline, the cap line, the x-height or the descender line, their outer edge on that line;
-// each stops at the stem's edge.
+// Serifs: a short bar across every free, upright stroke end that stands on the baseline, the
+// cap line, the x-height or the descender line, tapering from the stem to its tips, its outer
+// edge on that line; the stem stops just inside it.
 static void AddSerifs(std::vector<LetterStroke>* strokes) {
   const double lines[] = {FONT_BASELINE, FONT_CAP_LINE, FONT_X_HEIGHT, FONT_DESCENDER};
   std::vector<Stroke> plain;
@@ -84,10 +84,9 @@ static void AddSerifs(std::vector<LetterStroke>* strokes) {
       double root = 0.62 * stem, tip = 0.34 * stem;
       // The stroke arrives from above (dy > 0) at a foot, from below at a head.
       double inward = dy > 0 ? -1.0 : 1.0;
-      for (double side : {-1.0, 1.0})
-        serifs.push_back(LetterStroke{
-            Stroke{Vec2{e.x, e.y + inward * root / 2.0}, Vec2{e.x + side * reach, e.y + inward * tip / 2.0}},
-            {root, tip}, true});
+      serifs.push_back(LetterStroke{Stroke{Vec2{e.x - reach, e.y + inward * tip / 2.0}, Vec2{e.x, e.y + inward * root / 2.0},
+                                           Vec2{e.x + reach, e.y + inward * tip / 2.0}},
+                                    {tip, root, tip}, true});
     }
   }
   for (const LetterStroke& s : serifs) strokes->push_back(s);

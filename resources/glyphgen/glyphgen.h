@@ -82,8 +82,8 @@ struct PenShape {
 // The width of the pen at every point of a stroke, from the stroke's direction there.
 std::vector<double> PenWidths(const Stroke& s, const PenShape& pen);
 
-// A stroke of a letter with its width at every point; serifs are placed after every other
-// stroke, so that they stop at the stems.
+// A stroke of a letter with its width at every point; serifs are placed before the other
+// strokes, so that the stems stop at them.
 struct LetterStroke {
   Stroke points;
   std::vector<double> widths;
@@ -105,7 +105,7 @@ struct LetterColumnPlan {
 };
 
 // The columns of a letter. Strokes are cut at sharp turns; closed loops go first, then
-// the longer strokes: each later stroke keeps only what lies outside the columns already
+// serifs, then the longer strokes: each later stroke keeps only what lies outside the columns already
 // placed, and stops `overlap` inside the edge of each one it meets (where it crosses one,
 // it is cut in two). Ends on a guide line are cut along it, and strokes that run along one
 // (bars, round tops and bottoms) are moved inside it by half their width; curves are smoothed;

@@ -420,7 +420,8 @@ static void PlaceOpenPiece(const Piece& p, const LetterColumnPlan& plan, std::ve
 }
 
 // Points where a piece runs along a guide line move inside it by half the width, fading
-// out over one and a half half-widths, so that bars and round tops and bottoms end on the line.
+// out over one and a half half-widths and as the piece steepens, so that bars and round tops
+// and bottoms end on the line.
 static void MoveInsideGuideLines(Piece* p, const LetterColumnPlan& plan) {
   if (p->serif || p->points.size() < 2) return;
   const size_t n = p->points.size();
@@ -434,7 +435,8 @@ static void MoveInsideGuideLines(Piece* p, const LetterColumnPlan& plan) {
     for (size_t l = 0; l < plan.guideLines.size() && l < plan.insideSides.size(); ++l) {
       double off = (p->points[i].y - plan.guideLines[l]) * plan.insideSides[l];
       if (off < -3.0 || off > 1.5 * half) continue;
-      moved[i].y += plan.insideSides[l] * half * std::clamp(1.0 - off / (1.5 * half), 0.0, 1.0);
+      double flat = 1.0 - std::fabs(d.y) / 0.7;  // a curve's slope fades the move out as well
+      moved[i].y += plan.insideSides[l] * half * std::clamp(1.0 - off / (1.5 * half), 0.0, 1.0) * std::sqrt(flat);
       break;
     }
   }
@@ -449,11 +451,11 @@ std::vector<LetterColumn> BuildLetterColumns(const std::vector<LetterStroke>& st
       SmoothPiece(&p, plan.smoothing);
       pieces.push_back(p);
     }
-  // Closed loops first, then the longer strokes (as drawn, before their ends reach out),
-  // serifs last: later pieces stop at them.
+  // Closed loops first, then serifs, then the longer strokes (as drawn, before their ends
+  // reach out): later pieces stop at them.
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) {
-    if (a.serif != b.serif) return b.serif;
     if (a.closed != b.closed) return a.closed;
+    if (a.serif != b.serif) return a.serif;
     return a.rank > b.rank;
   });
   std::vector<LetterColumn> placed;

@@ -204,3 +204,20 @@ TEST_F(StitchRecogniserTest, ImportedDstOfTheProgramBecomesSatinsAndWalksThatSew
   EXPECT_LE(FarthestFrom(original, recognised), stitchLength);
   SetFixedSecondsClock(-1);
 }
+
+TEST_F(StitchRecogniserTest, ZigzagLongerThanTheRailsIsSplitIntoSatins) {
+  // 10,000 zig-zag stitches: more pairs than the rails hold.
+  std::vector<StitchPoint> list = {{0, 0}, {MARK_JUMP, 0}};
+  for (int k = 0; k < 10000; ++k)
+    list.push_back({static_cast<int16_t>(100 + 2 * k + (k % 2)), static_cast<int16_t>(k % 2 ? 40 : 0)});
+  SetEntries(list);
+  RecogniseStitchObjects();
+  int satins = 0;
+  for (const Obj& o : Objects()) {
+    satins += o.type == OBJ_SATIN;
+    EXPECT_LE(o.points, NEW_OBJECT_MAX_POINTS);
+  }
+  EXPECT_GE(satins, 2);
+  const uint32_t last = FindLastObject();
+  EXPECT_EQ(RecPointX(gDesign, last, RecPointCount(gDesign, last) - 1), list.back().x) << "nothing is lost at the end";
+}

@@ -321,6 +321,14 @@ TEST_F(CommandHandlerTest, APaintKeepsTheSelectionThatStepsThroughTheObjects) {
   EXPECT_EQ(gSelectionFirst, 2);
 }
 
+TEST_F(CommandHandlerTest, ALayoutReturnsAMagnifiedViewTo100Percent) {
+  gView.zoomDivisor = 1;
+  gView.zoomMultiplier = 2;  // 800 %
+  HandleCommand(CMD_TOGGLE_GLYPH_TRIMS, gMainWindow, WM_COMMAND, 0, gInstance);  // lays the text out
+  EXPECT_EQ(gView.zoomDivisor, 4);
+  EXPECT_EQ(gView.zoomMultiplier, 1);
+}
+
 TEST_F(CommandHandlerTest, AnAbandonedMagnifierLeavesTheZoom) {
   gView.zoomDivisor = 4;
   gMagnifierDone = 1;  // left over from an earlier command

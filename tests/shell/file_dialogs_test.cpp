@@ -1,5 +1,6 @@
 // The stitch-file type dialog and the JEF+ advisory answered by script, and the import
 // command from the type dialog through the open dialog to the layer's imported design.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +15,7 @@
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 #include "shell/alert_dialog.h"
+#include "shell/command_handler.h"
 #include "shell/file_dialogs.h"
 #include "shell/shell_globals.h"
 #include "tests/shell/dialog_fixture.h"
@@ -210,6 +212,35 @@ TEST_F(ImportCommandTest, OutlineFileBecomesObjectsOfTheImportedDesign) {
   const uint8_t* block = gSlotMotifBuffers[gCurrentLayer];
   for (uint32_t rec = 0; rec != LIST_END; rec = ListNext(block, SLOT_MOTIF_BLOCK_SIZE, rec)) types.push_back(RecType(block, rec));
   EXPECT_EQ(types, (std::vector<uint16_t>{OBJ_JUMP, OBJ_SATIN, OBJ_WALK, OBJ_JUMP_TRIM}));
+  EXPECT_TRUE(HarnessFailures().empty());
+}
+
+TEST_F(ImportCommandTest, ConvertStitchesTurnsTheImportedZigzagIntoASatin) {
+  // A DST zig-zag: 40 stitches alternating (+1, +27) and (+1, -27), then the end.
+  std::vector<uint8_t> file = DstFile({});
+  for (int k = 0; k < 40; ++k) {
+    file.push_back(0x01);
+    file.push_back(k % 2 ? 0x10 : 0x20);
+    file.push_back(0x03);
+  }
+  for (int b : {0, 0, 0xF3}) file.push_back(static_cast<uint8_t>(b));
+  const std::string path = folder + "/zigzag.dst";
+  WriteFile(path, file);
+  ScriptDialog("IDD_IMPORT", {StepClick(IDC_IMPORT_DST), StepClick(IDOK)});
+  ScriptOpenFile(path.c_str());
+  ImportStitchFileCommand(owner, nullptr);
+  ASSERT_EQ(gImportedMotif, 1);
+  auto typesOf = [](const uint8_t* block) {
+    std::vector<uint16_t> types;
+    for (uint32_t rec = 0; rec != LIST_END; rec = ListNext(block, SLOT_MOTIF_BLOCK_SIZE, rec)) types.push_back(RecType(block, rec));
+    return types;
+  };
+  const std::vector<uint16_t> before = typesOf(gSlotMotifBuffers[gCurrentLayer]);
+  EXPECT_EQ(std::count(before.begin(), before.end(), OBJ_SATIN), 0);
+  HandleCommand(CMD_RECOGNISE_STITCHES, owner, WM_COMMAND, 0, nullptr);
+  const std::vector<uint16_t> after = typesOf(gSlotMotifBuffers[gCurrentLayer]);
+  EXPECT_EQ(std::count(after.begin(), after.end(), OBJ_SATIN), 1);
+  EXPECT_EQ(gImportedMotif, 1);
   EXPECT_TRUE(HarnessFailures().empty());
 }
 

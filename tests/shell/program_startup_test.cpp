@@ -57,6 +57,19 @@ TEST_F(ProgramStartupTest, TheMainWindowCoversTheWorkAreaWithItsTitle) {
   EXPECT_STREQ(name, "Quorv+");
 }
 
+TEST_F(ProgramStartupTest, InATallWorkAreaTheBarsTakeTheirRoomFromTheClientArea) {
+  ASSERT_TRUE(Start(1008, 900));  // 900 pixels less the bars still give the panel unit 6
+  RECT outer, client, work;
+  GetWindowRect(gMainWindow, &outer);
+  GetClientRect(gMainWindow, &client);
+  SystemParametersInfo(SPI_GETWORKAREA, 0, &work, 0);
+  int band = GetWindowBandHeight(gMainWindow);
+  EXPECT_EQ(outer.top, work.top);
+  EXPECT_EQ(outer.bottom, work.bottom);
+  EXPECT_EQ(client.bottom, 900 - band);
+  EXPECT_EQ(gView.drawingArea.bottom, 900 - band);
+}
+
 TEST_F(ProgramStartupTest, RightAfterStartUp) {
   ASSERT_TRUE(Start(1008, 642));
   EXPECT_EQ(gLayerCount, 15);

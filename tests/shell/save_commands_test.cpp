@@ -579,3 +579,21 @@ TEST_F(SaveCommandsTest, AnObjectDigitizedAfterTheLetteringSurvivesSaveAndTheNex
   ASSERT_STREQ(gLetteringText, "AXC");
   EXPECT_TRUE(walkIsLast()) << "after a new layout";
 }
+
+TEST_F(SaveCommandsTest, APesOfMoreColoursThanItsColourByteHoldsIsRefusedWithAnAlert) {
+  StartWithInitials();
+  SetFocus(gMainWindow);
+  PumpProgram();
+  for (int k = 0; k < 300; ++k) {
+    AddObject(OBJ_WALK, {{static_cast<int16_t>(10 * k), 0}, {static_cast<int16_t>(10 * k + 8), 40}});
+    SetRecWord(gDesign, gLastObjectOffset, REC_COLOUR_CHANGE, 1);
+  }
+  ScriptDialog("IDD_FORMATQUERRY", {StepClick(IDC_FORMAT_PES), StepClick(IDC_FORMAT_OK)});
+  ScriptDialog("IDD_SIZINGDESIGN", {StepClick(IDC_SIZE_OK)});
+  ScriptDialog("IDD_ERRMESSAGE_DIALOG", {StepClick(IDOK)});
+  ClickAndPump(gControls[CTL_SAVE_BUTTON]);
+  EXPECT_EQ(gAlertNumber, ALERT_PES_TOO_MANY_COLOURS);
+  EXPECT_EQ(DialogCount("save"), 0) << "no file dialog: nothing is written";
+  EXPECT_EQ(gOutputFormat, FMT_DST);
+  EXPECT_TRUE(HarnessFailures().empty());
+}

@@ -1,4 +1,4 @@
-// Tool-bar buttons in the running program: a button whose id is the command it starts runs
+// Tool-bar buttons in the running program: a button whose tip id is the command it starts runs
 // that command once instead of posting it back to itself for ever.
 #include "shell/command_handler.h"
 #include "shell/shell_globals.h"

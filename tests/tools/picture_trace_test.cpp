@@ -275,3 +275,20 @@ TEST_F(PictureTraceTest, PngPictureIsReducedToAPaletteAndTraced) {
   EXPECT_EQ(RecUWord(gDesign, fills[1], REC_COLOUR_CHANGE), 1);
   EXPECT_TRUE(messages.empty());
 }
+
+TEST_F(PictureTraceTest, RegionsAtTheRowEdgesAreNotJoinedAcrossRows) {
+  // Width 40 (no padding): one region against the right edge, one of the same colour against
+  // the left edge a row higher, where the next pixel of the first region's row would wrap to.
+  ASSERT_TRUE(OpenPicture(PictureFile(40, 40, {{10, 22, 28, 39, 1}, {11, 23, 0, 11, 1}})));
+  AutoTraceCommand(window_, nullptr);
+  const std::vector<uint32_t> fills = RecordsOfType(OBJ_COMPLEX_FILL);
+  ASSERT_EQ(fills.size(), 2u);
+  for (uint32_t fill : fills) {
+    int minX = 1 << 20, maxX = -1;
+    for (int k = 0; k < RecPointCount(gDesign, fill); ++k) {
+      minX = std::min(minX, static_cast<int>(RecPointX(gDesign, fill, k)));
+      maxX = std::max(maxX, static_cast<int>(RecPointX(gDesign, fill, k)));
+    }
+    EXPECT_LT(maxX - minX, 15 * 4) << "each outline spans its own twelve columns";
+  }
+}
