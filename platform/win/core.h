@@ -126,7 +126,15 @@ extern HWND gCapture;
 extern HWND gActive;
 extern int gInvalidCount;  // windows with something to paint
 
-WindowRecord* FindWindowRecord(HWND hwnd);  // null for stale or null handles
+// null for stale or null handles
+inline WindowRecord* FindWindowRecord(HWND hwnd) {
+  uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
+  int index = static_cast<int>(v & 0xFFF) - 1;
+  if (index < 0 || index >= MAX_WINDOWS) return nullptr;
+  WindowRecord* w = &gWindows[index];
+  if (!w->used || w->self != hwnd) return nullptr;
+  return w;
+}
 // The child windows of `w` that are still alive, in creation order.
 std::vector<HWND> LiveChildren(const WindowRecord* w);
 int ClientInset(const WindowRecord* w);     // non-client border of a surface window
@@ -214,6 +222,15 @@ void DetachDialogScript(HWND dialog);
 
 // ---- GDI objects ----
 enum GdiKind : uint8_t { GDI_FREE, GDI_PEN, GDI_BRUSH, GDI_FONT, GDI_BITMAP, GDI_REGION };
+// What the line drawing needs of a pen, read from its object once.
+struct DcPen {
+  bool visible = false;
+  int width = 1;
+  bool flat = false;  // wide pens: flat ends
+  uint32_t pixel = 0xFF000000u;
+  const int* pattern = nullptr;  // dash runs of 1-pixel pens
+  int count = 0;
+};
 struct GdiObject {
   GdiKind kind = GDI_FREE;
   uint32_t generation = 0;
@@ -223,6 +240,8 @@ struct GdiObject {
   int style = 0;     // pen style; brush style (BS_SOLID, BS_NULL, BS_HATCHED)
   int width = 0;     // pen width
   bool flatEnds = false;  // wide pens: flat instead of round ends
+  bool penRead = false;   // pens: `pen` holds the details below
+  DcPen pen;
   int hatch = 0;
   int systemColour = -1;  // brush of a system colour
   COLORREF colour = 0;
@@ -266,10 +285,22 @@ struct DcRecord {
   int printJob = -1;
   DcState state;
   std::vector<DcState> saved;
+  // The details of the pen `penRead` (the selected pen when they match). A selected pen is
+  // never freed and a pen never changes, so the handle alone tells whether they still hold.
+  HPEN penRead = nullptr;
+  DcPen pen;
 };
+DcPen PenDetails(const GdiObject* pen);  // null: the invisible pen
 constexpr int MAX_DCS = 1024;
 extern DcRecord gDcs[MAX_DCS];
-DcRecord* FindDc(HDC hdc);
+inline DcRecord* FindDc(HDC hdc) {
+  uintptr_t v = reinterpret_cast<uintptr_t>(hdc);
+  size_t index = v & 0xFFF;
+  if (index == 0 || index > MAX_DCS) return nullptr;
+  DcRecord* dc = &gDcs[index - 1];
+  if (!dc->used || dc->generation != (v >> 12)) return nullptr;
+  return dc;
+}
 HDC NewDc(DcKind kind, HWND hwnd);
 void FreeDc(HDC hdc);
 void ReleaseDcsOf(HWND hwnd);

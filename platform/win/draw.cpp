@@ -14,18 +14,12 @@ const int kDot[] = {3, 3};
 const int kDashDot[] = {9, 6, 3, 6};
 const int kDashDotDot[] = {9, 3, 3, 3, 3, 3};
 
-struct Pen {
-  bool visible = false;
-  int width = 1;
-  bool flat = false;  // wide pens: flat ends
-  uint32_t pixel = 0xFF000000u;
-  const int* pattern = nullptr;
-  int count = 0;
-};
+using Pen = DcPen;
 
-Pen PenOf(const DcRecord* dc) {
-  Pen p;
-  GdiObject* o = FindGdi(dc->state.pen, GDI_PEN);
+}  // namespace
+
+DcPen PenDetails(const GdiObject* o) {
+  DcPen p;
   if (!o || o->style == PS_NULL) return p;
   p.visible = true;
   p.width = std::max(1, o->width);
@@ -40,6 +34,16 @@ Pen PenOf(const DcRecord* dc) {
     }
   }
   return p;
+}
+
+namespace {
+
+const Pen& PenOf(DcRecord* dc) {
+  if (dc->penRead != dc->state.pen || !dc->penRead) {
+    dc->pen = PenDetails(FindGdi(dc->state.pen, GDI_PEN));
+    dc->penRead = dc->state.pen;
+  }
+  return dc->pen;
 }
 
 GdiObject* BrushObject(HBRUSH brush) {
@@ -136,7 +140,7 @@ void WideOutline(Masks& m, const POINT* p, int n, const Pen& pen, bool closed) {
 
 // Lines of `pen` through device points; `phase` continues the dash pattern.
 void DrawLines(DcRecord* dc, const DcTarget& t, const POINT* p, int n, bool closed) {
-  Pen pen = PenOf(dc);
+  const Pen pen = PenOf(dc);
   if (!pen.visible || !t.surface || n < 2 || dc->state.rop2 == R2_NOP) return;
   if (pen.width <= 1) {
     int phase = 0;

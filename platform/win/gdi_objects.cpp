@@ -296,15 +296,6 @@ static HDC EncodeDc(size_t index, uint32_t generation) {
   return reinterpret_cast<HDC>(static_cast<uintptr_t>((index + 1) | (static_cast<uintptr_t>(generation) << 12)));
 }
 
-DcRecord* FindDc(HDC hdc) {
-  uintptr_t v = reinterpret_cast<uintptr_t>(hdc);
-  size_t index = v & 0xFFF;
-  if (index == 0 || index > MAX_DCS) return nullptr;
-  DcRecord* dc = &gDcs[index - 1];
-  if (!dc->used || dc->generation != (v >> 12)) return nullptr;
-  return dc;
-}
-
 HDC NewDc(DcKind kind, HWND hwnd) {
   if (gGdi.empty()) InitGdi();
   for (size_t i = 0; i < MAX_DCS; ++i) {
@@ -388,6 +379,7 @@ BOOL RestoreDC(HDC hdc, int saved) {
   Unselect(dc->state.font);
   Unselect(dc->state.bitmap);
   dc->state = dc->saved[static_cast<size_t>(level - 1)];
+  dc->penRead = nullptr;
   for (size_t i = static_cast<size_t>(level); i < dc->saved.size(); ++i) {
     Unselect(dc->saved[i].pen);
     Unselect(dc->saved[i].brush);
@@ -418,6 +410,11 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   if (old == object) return old;
   if (!o->stock) ++o->selected;
   *slot = object;
+  if (o->kind == GDI_PEN) {
+    if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
+    dc->pen = o->pen;
+    dc->penRead = static_cast<HPEN>(object);
+  }
   Unselect(old);
   if (!old && o->kind == GDI_BITMAP) {
     // A fresh memory context holds a 1 x 1 stock bitmap; hand back a stand-in of the same kind.

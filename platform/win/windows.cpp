@@ -24,15 +24,6 @@ static HWND EncodeWindow(int index, uint32_t generation) {
   return reinterpret_cast<HWND>(static_cast<uintptr_t>((index + 1) | (static_cast<uintptr_t>(generation) << 12)));
 }
 
-WindowRecord* FindWindowRecord(HWND hwnd) {
-  uintptr_t v = reinterpret_cast<uintptr_t>(hwnd);
-  int index = static_cast<int>(v & 0xFFF) - 1;
-  if (index < 0 || index >= MAX_WINDOWS) return nullptr;
-  WindowRecord* w = &gWindows[index];
-  if (!w->used || w->self != hwnd) return nullptr;
-  return w;
-}
-
 std::vector<HWND> LiveChildren(const WindowRecord* w) {
   std::vector<HWND> out;
   if (!w) return out;
