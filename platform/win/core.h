@@ -137,11 +137,35 @@ inline WindowRecord* FindWindowRecord(HWND hwnd) {
 }
 // The child windows of `w` that are still alive, in creation order.
 std::vector<HWND> LiveChildren(const WindowRecord* w);
-int ClientInset(const WindowRecord* w);     // non-client border of a surface window
-void ClientSize(const WindowRecord* w, int* width, int* height);
+// Non-client border of a surface window; the size inside it.
+inline int ClientInset(const WindowRecord* w) {
+  if (!(w->style & WS_CHILD)) return 0;
+  bool surfaceKind = w->kind == KIND_CUSTOM ||
+                     (w->kind == KIND_BUTTON && (w->style & BS_TYPEMASK) == BS_OWNERDRAW) ||
+                     (w->kind == KIND_STATIC && (w->style & SS_TYPEMASK) == SS_OWNERDRAW);
+  if (!surfaceKind) return 0;
+  if (w->exStyle & WS_EX_CLIENTEDGE) return 2;
+  if (w->style & WS_BORDER) return 1;
+  return 0;
+}
+
+inline void ClientSize(const WindowRecord* w, int* width, int* height) {
+  int inset = ClientInset(w);
+  *width = std::max<int>(0, w->rect.right - w->rect.left - 2 * inset);
+  *height = std::max<int>(0, w->rect.bottom - w->rect.top - 2 * inset);
+}
+
 bool NeedsSurface(const WindowRecord* w);
-void EnsureSurface(WindowRecord* w);
-void MarkSurfaceDirty(WindowRecord* w, const RECT& deviceRect);
+// Sizes the window's surface to its client area (new pixels white); cheap when it fits.
+inline void EnsureSurface(WindowRecord* w) {
+  int cw, ch;
+  ClientSize(w, &cw, &ch);
+  if (!w->hasSurface || w->surface.width != cw || w->surface.height != ch) {
+    ResizeSurface(w->surface, cw, ch, 0xFFFFFFFFu);
+    w->hasSurface = true;
+  }
+}
+
 void FlushDirtySurfaces();
 bool WindowAndAncestorsEnabled(HWND hwnd);
 HWND TopLevelOf(HWND hwnd);
@@ -358,6 +382,13 @@ inline void UnionInto(RECT* acc, const RECT& r, bool* has) {
   if (r.top < acc->top) acc->top = r.top;
   if (r.right > acc->right) acc->right = r.right;
   if (r.bottom > acc->bottom) acc->bottom = r.bottom;
+}
+// Adds the part of `r` (device pixels) on the window's surface to what the screen must show anew.
+inline void MarkSurfaceDirty(WindowRecord* w, const RECT& r) {
+  RECT clipped;
+  RECT all{0, 0, w->surface.width, w->surface.height};
+  if (!IntersectRects(&clipped, r, all)) return;
+  UnionInto(&w->dirtyRect, clipped, &w->dirty);
 }
 
 // ---- Printing ----

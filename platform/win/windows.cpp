@@ -129,44 +129,11 @@ BOOL GetClassInfo(HINSTANCE, const char* className, WNDCLASS* out) {
 HINSTANCE GetModuleHandle(const char*) { return gProgramInstance; }
 HWND GetDesktopWindow() { return nullptr; }
 
-int ClientInset(const WindowRecord* w) {
-  if (!(w->style & WS_CHILD)) return 0;
-  bool surfaceKind = w->kind == KIND_CUSTOM ||
-                     (w->kind == KIND_BUTTON && (w->style & BS_TYPEMASK) == BS_OWNERDRAW) ||
-                     (w->kind == KIND_STATIC && (w->style & SS_TYPEMASK) == SS_OWNERDRAW);
-  if (!surfaceKind) return 0;
-  if (w->exStyle & WS_EX_CLIENTEDGE) return 2;
-  if (w->style & WS_BORDER) return 1;
-  return 0;
-}
-
-void ClientSize(const WindowRecord* w, int* width, int* height) {
-  int inset = ClientInset(w);
-  *width = std::max<int>(0, w->rect.right - w->rect.left - 2 * inset);
-  *height = std::max<int>(0, w->rect.bottom - w->rect.top - 2 * inset);
-}
-
 bool NeedsSurface(const WindowRecord* w) {
   if (w->kind == KIND_CUSTOM || w->kind == KIND_DIALOG) return true;
   if (w->kind == KIND_BUTTON && (w->style & BS_TYPEMASK) == BS_OWNERDRAW) return true;
   if (w->kind == KIND_STATIC && (w->style & SS_TYPEMASK) == SS_OWNERDRAW) return true;
   return w->hasSurface;
-}
-
-void EnsureSurface(WindowRecord* w) {
-  int cw, ch;
-  ClientSize(w, &cw, &ch);
-  if (!w->hasSurface || w->surface.width != cw || w->surface.height != ch) {
-    ResizeSurface(w->surface, cw, ch, 0xFFFFFFFFu);
-    w->hasSurface = true;
-  }
-}
-
-void MarkSurfaceDirty(WindowRecord* w, const RECT& r) {
-  RECT clipped;
-  RECT all{0, 0, w->surface.width, w->surface.height};
-  if (!IntersectRects(&clipped, r, all)) return;
-  UnionInto(&w->dirtyRect, clipped, &w->dirty);
 }
 
 void FlushDirtySurfaces() {
