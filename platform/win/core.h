@@ -275,7 +275,18 @@ struct GdiObject {
 };
 constexpr int MAX_GDI_OBJECTS = 65536;
 extern std::vector<GdiObject> gGdi;
-GdiObject* FindGdi(HGDIOBJ h, GdiKind kind);  // kind GDI_FREE: any kind
+GdiObject* FindGdiFirst(HGDIOBJ h, GdiKind kind);  // FindGdi before the tables exist
+// The live object of a handle (kind GDI_FREE: of any kind); null for stale handles.
+inline GdiObject* FindGdi(HGDIOBJ h, GdiKind kind) {
+  if (gGdi.empty()) return FindGdiFirst(h, kind);
+  uintptr_t v = reinterpret_cast<uintptr_t>(h);
+  size_t index = (v & 0xFFFF);
+  if (index == 0 || index > gGdi.size()) return nullptr;
+  GdiObject* o = &gGdi[index - 1];
+  if (o->kind == GDI_FREE || o->generation != (v >> 16)) return nullptr;
+  if (kind != GDI_FREE && o->kind != kind) return nullptr;
+  return o;
+}
 HGDIOBJ NewGdiObject(GdiKind kind, GdiObject** out);
 // A black 32-bit bitmap of width x height (at most 32768 each); null when it cannot be made.
 HBITMAP NewBitmap(int width, int height, GdiObject** out);

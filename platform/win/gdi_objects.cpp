@@ -93,15 +93,9 @@ void Select(HGDIOBJ h) {
 
 }  // namespace
 
-GdiObject* FindGdi(HGDIOBJ h, GdiKind kind) {
-  if (gGdi.empty()) InitGdi();
-  uintptr_t v = reinterpret_cast<uintptr_t>(h);
-  size_t index = (v & 0xFFFF);
-  if (index == 0 || index > gGdi.size()) return nullptr;
-  GdiObject* o = &gGdi[index - 1];
-  if (o->kind == GDI_FREE || o->generation != (v >> 16)) return nullptr;
-  if (kind != GDI_FREE && o->kind != kind) return nullptr;
-  return o;
+GdiObject* FindGdiFirst(HGDIOBJ h, GdiKind kind) {
+  InitGdi();
+  return FindGdi(h, kind);
 }
 
 HGDIOBJ NewGdiObject(GdiKind kind, GdiObject** out) {
