@@ -25,6 +25,18 @@ static void EmitFillRows(uint32_t rec) {
     EmitPatternedFill();
 }
 
+void RunGeometryGenerator(uint16_t type, bool curved) {
+  switch (type) {
+    case OBJ_SATIN: curved ? GenerateCurvedSatin() : GenerateStraightSatin(); break;
+    case OBJ_STIEL: curved ? GenerateCurvedColumn() : GenerateStraightColumn(); break;
+    case OBJ_RADIAL: curved ? GenerateCurvedRadial() : GenerateStraightRadial(); break;
+    case OBJ_FILL: GenerateFill(); break;
+    case OBJ_COMPLEX_FILL: GenerateComplexFill(); break;
+    case OBJ_LIQUID_FILL: GenerateLiquidFill(); break;
+    default: break;
+  }
+}
+
 // Runs the generator and the emitter of the current object `rec`.
 static void SewObject(uint32_t rec, uint16_t type) {
   bool curved = RecUWord(gDesign, rec, REC_CURVED) != 0;
@@ -39,32 +51,20 @@ static void SewObject(uint32_t rec, uint16_t type) {
       break;
     case OBJ_BEAN: EmitBeanStitches(); break;
     case OBJ_SATIN:
-      if (curved)
-        GenerateCurvedSatin();
-      else
-        GenerateStraightSatin();
+      RunGeometryGenerator(type, curved);
       EmitSatinStitches((RecFlags(gDesign, rec) & OBJF_EXTENDED_SATIN) ? 1 : 0);
       break;
     case OBJ_STIEL:
-      if (curved)
-        GenerateCurvedColumn();
-      else
-        GenerateStraightColumn();
+      RunGeometryGenerator(type, curved);
       EmitColumnStitches();
       break;
     case OBJ_RADIAL:
-      if (curved)
-        GenerateCurvedRadial();
-      else
-        GenerateStraightRadial();
+      RunGeometryGenerator(type, curved);
       EmitRadialStitches();
       break;
     case OBJ_FILL:
-      GenerateFill();
-      EmitFillRows(rec);
-      break;
     case OBJ_COMPLEX_FILL:
-      GenerateComplexFill();
+      RunGeometryGenerator(type, curved);
       EmitFillRows(rec);
       break;
     case OBJ_LACE:
@@ -78,7 +78,7 @@ static void SewObject(uint32_t rec, uint16_t type) {
         EmitStraightWalk();
       break;
     case OBJ_LIQUID_FILL:
-      GenerateLiquidFill();
+      RunGeometryGenerator(type, curved);
       EmitLiquidFill();
       break;
     default: break;

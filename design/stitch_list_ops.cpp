@@ -168,15 +168,7 @@ static uint32_t CountImportedColourChanges(int* changes) {
   return last;
 }
 
-void ConvertStitchListToObjects() {
-  int slot = gCurrentLayer;
-  if (gStitchList == nullptr || slot < 0 || slot >= SLOT_MOTIF_BLOCK_COUNT || gSlotMotifBuffers[slot] == nullptr) return;
-  uint8_t* keptDesign = gDesign;
-  uint32_t keptSize = gDesignSize, keptFree = gFreeOffset, keptLast = gLastObjectOffset;
-
-  // The walks and jump-trims leave room for the closing jump-trim.
-  gDesign = gSlotMotifBuffers[slot];
-  gDesignSize = SLOT_MOTIF_BLOCK_SIZE - RecordBytes(2);
+void StartConvertedListTemplate() {
   gFreeOffset = gLastObjectOffset = 0;
   SetNewObjectNumber(1);
   SetNewObjectWord(REC_POINT_COUNT, 0);
@@ -188,6 +180,18 @@ void ConvertStitchListToObjects() {
   SetNewObjectWord(REC_PATTERN, 0);
   SetNewObjectWord(REC_FLAGS, 0);
   SetNewObjectWord(REC_COLOUR_CHANGE, 0);
+}
+
+void ConvertStitchListToObjects() {
+  int slot = gCurrentLayer;
+  if (gStitchList == nullptr || slot < 0 || slot >= SLOT_MOTIF_BLOCK_COUNT || gSlotMotifBuffers[slot] == nullptr) return;
+  uint8_t* keptDesign = gDesign;
+  uint32_t keptSize = gDesignSize, keptFree = gFreeOffset, keptLast = gLastObjectOffset;
+
+  // The walks and jump-trims leave room for the closing jump-trim.
+  gDesign = gSlotMotifBuffers[slot];
+  gDesignSize = SLOT_MOTIF_BLOCK_SIZE - RecordBytes(2);
+  StartConvertedListTemplate();
 
   // Entries 0 .. last: the reader's count is the index of its last entry.
   uint32_t last = gStitchCount < STITCH_LIST_CAPACITY ? gStitchCount : STITCH_LIST_CAPACITY - 1;

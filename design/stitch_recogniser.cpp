@@ -407,20 +407,6 @@ void RecogniseRun() {
   gRec.i = gRec.runStart + 1;
 }
 
-void StartRecogniserTemplate() {
-  gFreeOffset = gLastObjectOffset = 0;
-  SetNewObjectNumber(1);
-  SetNewObjectWord(REC_POINT_COUNT, 0);
-  SetNewObjectWord(REC_TYPE, OBJ_WALK);
-  SetNewObjectWord(REC_CURVED, gStitchParams.curveMode);
-  SetNewObjectWord(REC_DENSITY, 0);
-  SetNewObjectWord(REC_STITCH_LENGTH, 500);
-  SetNewObjectWord(REC_COLUMN_WIDTH, 0);
-  SetNewObjectWord(REC_PATTERN, 0);
-  SetNewObjectWord(REC_FLAGS, 0);
-  SetNewObjectWord(REC_COLOUR_CHANGE, 0);
-}
-
 }  // namespace
 
 int ClassifyStitchTriple(uint32_t k, int* sx0, int* sy0, int* sx1, int* sy1) {
@@ -458,7 +444,7 @@ int ClassifyStitchPair(uint32_t k) {
 void RecogniseStitchObjects() {
   gRec.n = 0;
   gRec.walkCount = 0;
-  StartRecogniserTemplate();
+  StartConvertedListTemplate();
   gUnits = UNITS_INCH;
   gSelectStepMode = 0;
   gSelectionFirst = 0;

@@ -6,15 +6,9 @@
 #include <ctime>
 #include <vector>
 
-#include "design/column.h"
-#include "design/complex_fill.h"
 #include "design/design_file.h"
 #include "design/design_globals.h"
-#include "design/fill_rows.h"
-#include "design/liquid_fill.h"
 #include "design/object_list.h"
-#include "design/radial.h"
-#include "design/satin.h"
 #include "design/stitch_params.h"
 #include "design/undo.h"
 #include "files/file_kinds.h"
@@ -138,31 +132,4 @@ void OpenDesignFile(HWND hwnd) {
   DiscardRedoSnapshots();
   UpdateMenuState(MENU_NO_SELECTION);
   InvalidateRect(hwnd, nullptr, TRUE);
-}
-
-void RunGeometryGenerator(uint16_t type, bool curved) {
-  switch (type) {
-    case OBJ_SATIN:
-      if (curved)
-        GenerateCurvedSatin();
-      else
-        GenerateStraightSatin();
-      break;
-    case OBJ_STIEL:
-      if (curved)
-        GenerateCurvedColumn();
-      else
-        GenerateStraightColumn();
-      break;
-    case OBJ_RADIAL:
-      if (curved)
-        GenerateCurvedRadial();
-      else
-        GenerateStraightRadial();
-      break;
-    case OBJ_FILL: GenerateFill(); break;
-    case OBJ_COMPLEX_FILL: GenerateComplexFill(); break;
-    case OBJ_LIQUID_FILL: GenerateLiquidFill(); break;
-    default: break;
-  }
 }

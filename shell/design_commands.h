@@ -20,6 +20,3 @@ void OpenDesignFile(HWND hwnd);
 void EmptyDesignList();
 // The name New design gives: "JOURNAL" and two numbers of the local time.
 void NameNewDesign(const struct tm& now);
-// Runs the geometry generator of an object type on the object numbered gSelectionFirst; types
-// without one do nothing.
-void RunGeometryGenerator(uint16_t type, bool curved);

@@ -21,7 +21,6 @@ constexpr int kCapHeight = 1016;    // design units at the base size of 4 inches
 // A stitch's width at 1-inch letters in those units: the satin's spacing (254 / 60) and a
 // thread of 0.1 inch / 25, four times over for the base size.
 constexpr double kStitchWidth = 4 * (254.0 / 60 + 1);
-constexpr double kJoinOverlap = 14;
 // How deep a column's end may lie inside the column it joins: the join overlap, or at a
 // corner, where the end cuts across the other column's corner, up to about a quarter of a
 // stem's width. A column stacked on another (ending on its middle) lies half its width deep.

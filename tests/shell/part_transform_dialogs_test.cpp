@@ -147,9 +147,10 @@ TEST_F(PartTransformDialogsTest, RotatingTheInitialsTurnsTheirLayoutAndOkWithNoA
   const Pts turned = Shape(SatinPoints());
   ASSERT_EQ(turned.size(), expected.size());
   int unmatched = 0;
-  for (auto [x, y] : expected)
-    unmatched += std::none_of(turned.begin(), turned.end(),
-                              [&](const auto& t) { return std::abs(t.first - x) <= 1 && std::abs(t.second - y) <= 1; });
+  for (const auto& e : expected)
+    unmatched += std::none_of(turned.begin(), turned.end(), [&](const auto& t) {
+      return std::abs(t.first - e.first) <= 1 && std::abs(t.second - e.second) <= 1;
+    });
   EXPECT_EQ(unmatched, 0);
 
   // The groups exclude each other: "Names" on the left, then "Motif" on the right.
