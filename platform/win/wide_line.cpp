@@ -180,9 +180,7 @@ StrokePattern gPatterns[kPatternMaxWidth - kPatternMinWidth + 1][2][kPatternSide
 template <class Span>
 void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top, int64_t bottom, Span span);
 
-const StrokePattern& PatternOf(int width, bool flat, int64_t dx, int64_t dy) {
-  StrokePattern& p = gPatterns[width - kPatternMinWidth][flat ? 1 : 0][dy + kPatternReach][dx + kPatternReach];
-  if (p.ready) return p;
+void BuildPattern(StrokePattern& p, int width, bool flat, int64_t dx, int64_t dy) {
   Stroke at = MakeStroke(0, 0, static_cast<int>(dx), static_cast<int>(dy), width, flat);
   const int64_t reach = width / 2;
   const int64_t top = std::min<int64_t>(0, dy) - reach, bottom = std::max<int64_t>(0, dy) + reach;
@@ -195,6 +193,11 @@ const StrokePattern& PatternOf(int width, bool flat, int64_t dx, int64_t dy) {
                      p.runs[y - top][1] = static_cast<int8_t>(r);
                    });
   p.ready = true;
+}
+
+inline const StrokePattern& PatternOf(int width, bool flat, int64_t dx, int64_t dy) {
+  StrokePattern& p = gPatterns[width - kPatternMinWidth][flat ? 1 : 0][dy + kPatternReach][dx + kPatternReach];
+  if (!p.ready) BuildPattern(p, width, flat, dx, dy);
   return p;
 }
 
@@ -268,13 +271,16 @@ void RasterWideLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int 
   uint32_t* pixels = s.pixels.data();
   const size_t stride = static_cast<size_t>(s.width);
   const uint32_t solid = colour | 0xFF000000u;
+  if (rop == R2_COPYPEN) {
+    WalkWideLine(x0, y0, x1, y1, width, flatEnds, clip, [&](int y, int left, int right) {
+      uint32_t* row = pixels + static_cast<size_t>(y) * stride;
+      for (int x = left; x < right; ++x) row[x] = solid;
+    });
+    return;
+  }
   WalkWideLine(x0, y0, x1, y1, width, flatEnds, clip, [&](int y, int left, int right) {
     uint32_t* row = pixels + static_cast<size_t>(y) * stride;
-    if (rop == R2_COPYPEN) {
-      std::fill(row + left, row + right, solid);
-    } else {
-      for (int x = left; x < right; ++x) row[x] = ApplyRop2(rop, colour, row[x]);
-    }
+    for (int x = left; x < right; ++x) row[x] = ApplyRop2(rop, colour, row[x]);
   });
 }
 
