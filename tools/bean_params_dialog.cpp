@@ -7,8 +7,8 @@
 #include "tools/param_dialogs.h"
 
 INT_PTR BeanParamsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  const LengthDialogSpec spec{{IDC_BEAN_COLOUR_CHANGE, IDC_BEAN_APPLY_TO_END, IDC_BEAN_CURVE, IDC_BEAN_STRAIGHT, false},
+  const LengthDialogFields fields{{IDC_BEAN_COLOUR_CHANGE, IDC_BEAN_APPLY_TO_END, IDC_BEAN_CURVE, IDC_BEAN_STRAIGHT, false},
                               IDC_BEAN_LENGTH, IDC_BEAN_OK, IDC_BEAN_CANCEL, OBJ_BEAN, 0, false,
                               &gStitchParams.beanLength, 0, &gStitchParams.beanLength};
-  return RunLengthDialogMessage(dialog, message, wParam, spec);
+  return RunLengthDialogMessage(dialog, message, wParam, fields);
 }

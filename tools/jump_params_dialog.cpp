@@ -7,8 +7,8 @@
 #include "tools/param_dialogs.h"
 
 INT_PTR JumpParamsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  const LengthDialogSpec spec{{IDC_JUMP_COLOUR_CHANGE, IDC_JUMP_APPLY_TO_END, IDC_JUMP_CURVE, IDC_JUMP_STRAIGHT, true},
+  const LengthDialogFields fields{{IDC_JUMP_COLOUR_CHANGE, IDC_JUMP_APPLY_TO_END, IDC_JUMP_CURVE, IDC_JUMP_STRAIGHT, true},
                               IDC_JUMP_LENGTH, IDC_JUMP_OK, IDC_JUMP_CANCEL, OBJ_JUMP, OBJ_JUMP_TRIM, false,
                               &gStitchParams.jumpLength, 0, &gStitchParams.jumpLength};
-  return RunLengthDialogMessage(dialog, message, wParam, spec);
+  return RunLengthDialogMessage(dialog, message, wParam, fields);
 }

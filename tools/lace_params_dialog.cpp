@@ -12,8 +12,8 @@ constexpr int kNewLaceLength = 250;  // the length new lace objects are made wit
 }
 
 INT_PTR LaceParamsDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  const LengthDialogSpec spec{{IDC_LACE_COLOUR_CHANGE, IDC_LACE_APPLY_TO_END, IDC_LACE_CURVE, IDC_LACE_STRAIGHT, true},
+  const LengthDialogFields fields{{IDC_LACE_COLOUR_CHANGE, IDC_LACE_APPLY_TO_END, IDC_LACE_CURVE, IDC_LACE_STRAIGHT, true},
                               IDC_LACE_LENGTH, IDC_LACE_OK, IDC_LACE_CANCEL, OBJ_LACE, 0, true,
                               nullptr, kNewLaceLength, &gStitchParams.walkLength};
-  return RunLengthDialogMessage(dialog, message, wParam, spec);
+  return RunLengthDialogMessage(dialog, message, wParam, fields);
 }

@@ -97,44 +97,44 @@ void EndParamDialog(HWND dialog, int result) {
   EndDialog(dialog, result);
 }
 
-static void OkLengthDialog(HWND dialog, const LengthDialogSpec& spec) {
+static void OkLengthDialog(HWND dialog, const LengthDialogFields& fields) {
   const uint32_t rec = ParamDialogObject();
-  const int length = ReadParamLength(dialog, spec.lengthId, 0.0, *spec.replacement);
+  const int length = ReadParamLength(dialog, fields.lengthId, 0.0, *fields.replacement);
   if (rec == LIST_END) {
-    if (spec.defaultLength != nullptr) *spec.defaultLength = static_cast<uint16_t>(length);
+    if (fields.defaultLength != nullptr) *fields.defaultLength = static_cast<uint16_t>(length);
     EndParamDialog(dialog, 1);
     return;
   }
   MarkDesignModified();
   SetRecWord(gDesign, rec, REC_STITCH_LENGTH, length);
   SetRecWord(gDesign, rec, REC_COLOUR_CHANGE, gDlgColourChange);
-  if (spec.writesCurve) SetRecWord(gDesign, rec, REC_CURVED, gStitchParams.curveMode);
+  if (fields.writesCurve) SetRecWord(gDesign, rec, REC_CURVED, gStitchParams.curveMode);
   if (gDlgApplyToEnd == 1) {
     LaterObjectWords words{{REC_STITCH_LENGTH}, {length}, 1, false, 0};
-    ApplyToLaterObjects(rec, spec.type, spec.type2, words);
+    ApplyToLaterObjects(rec, fields.type, fields.type2, words);
   }
   EndParamDialog(dialog, 1);
 }
 
-INT_PTR RunLengthDialogMessage(HWND dialog, UINT message, WPARAM wParam, const LengthDialogSpec& spec) {
+INT_PTR RunLengthDialogMessage(HWND dialog, UINT message, WPARAM wParam, const LengthDialogFields& fields) {
   switch (message) {
     case WM_INITDIALOG: {
-      const uint32_t rec = OpenParamDialog(dialog, spec.controls, spec.type, spec.type2);
+      const uint32_t rec = OpenParamDialog(dialog, fields.controls, fields.type, fields.type2);
       const int shown = rec != LIST_END              ? RecWord(gDesign, rec, REC_STITCH_LENGTH)
-                        : spec.defaultLength != nullptr ? *spec.defaultLength
-                                                        : spec.shownDefault;
-      ShowLengthField(dialog, spec.lengthId, shown);
+                        : fields.defaultLength != nullptr ? *fields.defaultLength
+                                                        : fields.shownDefault;
+      ShowLengthField(dialog, fields.lengthId, shown);
       return TRUE;
     }
     case WM_COMMAND: {
       const int id = LOWORD(wParam);
       if (HIWORD(wParam) != BN_CLICKED) return FALSE;
-      if (ParamDialogCommonClick(dialog, spec.controls, id)) return TRUE;
-      if (id == spec.okId) {
-        OkLengthDialog(dialog, spec);
+      if (ParamDialogCommonClick(dialog, fields.controls, id)) return TRUE;
+      if (id == fields.okId) {
+        OkLengthDialog(dialog, fields);
         return TRUE;
       }
-      if (id == spec.cancelId) {
+      if (id == fields.cancelId) {
         EndParamDialog(dialog, 0);
         return TRUE;
       }

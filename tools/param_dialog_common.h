@@ -48,7 +48,7 @@ void EndParamDialog(HWND dialog, int result);
 // A dialog of one length field (walk, bean, jump, lace): its controls, the types it edits,
 // whether OK writes the curve mode, and the default length it shows and sets without an object
 // (null: it sets none and shows `shownDefault`).
-struct LengthDialogSpec {
+struct LengthDialogFields {
   ParamDialogControls controls;
   int lengthId, okId, cancelId;
   uint16_t type, type2;
@@ -57,4 +57,4 @@ struct LengthDialogSpec {
   int shownDefault;
   uint16_t* replacement;  // the length an invalid entry becomes
 };
-INT_PTR RunLengthDialogMessage(HWND dialog, UINT message, WPARAM wParam, const LengthDialogSpec& spec);
+INT_PTR RunLengthDialogMessage(HWND dialog, UINT message, WPARAM wParam, const LengthDialogFields& fields);

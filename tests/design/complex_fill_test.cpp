@@ -15,7 +15,7 @@
 
 namespace {
 
-struct ComplexSpec {
+struct ComplexFillCase {
   FillPolygon outline;  // y down, as stored; closed
   std::vector<FillPolygon> holes = {};
   int density = 144;
@@ -30,7 +30,7 @@ struct ComplexSpec {
 class ComplexFillTest : public CoreTest {
  protected:
   // Commits the start jump, the complex fill and its holes, and generates its rows.
-  static uint32_t Generate(const ComplexSpec& c, float offset = 0.0f) {
+  static uint32_t Generate(const ComplexFillCase& c, float offset = 0.0f) {
     ResetCoreState();
     CommitStartJump();
     if (c.metric) MarkDesignMetric();
@@ -48,7 +48,7 @@ class ComplexFillTest : public CoreTest {
   }
   static double Spacing(int density) { return 254.0f / static_cast<float>(density); }
   // Generates and checks that the rows fill the area and nothing else.
-  static FillRows Check(const char* name, const ComplexSpec& c) {
+  static FillRows Check(const char* name, const ComplexFillCase& c) {
     Generate(c, 8.0f);
     FillRows rows = ReadGeneratedRows();
     EXPECT_EQ(gGenerationStatus, GEN_OK) << name;
@@ -91,7 +91,7 @@ TEST_F(ComplexFillTest, ConvexOutlineIsOnePieceOfLengthenedRows) {
 TEST_F(ComplexFillTest, RowsFillTheAreaAndLeaveHolesOut) {
   struct Case {
     const char* name;
-    ComplexSpec fill;
+    ComplexFillCase fill;
     size_t runs;  // travel runs between pieces
   };
   const Case cases[] = {
@@ -133,7 +133,7 @@ TEST_F(ComplexFillTest, RandomOutlinesAreFilledExactly) {
   };
   const int densities[] = {144, 100, 200, 254};
   for (int k = 0; k < 40; ++k) {
-    ComplexSpec c;
+    ComplexFillCase c;
     c.outline = starPolygon(300, 300, 60, 250, 5 + static_cast<int>(rng() % 30));
     for (int h = 0, holes = static_cast<int>(rng() % 3); h < holes; ++h)
       c.holes.push_back(starPolygon(300 + 35 * std::cos(2 * M_PI * h / 3 + 0.3), 300 + 35 * std::sin(2 * M_PI * h / 3 + 0.3),
@@ -229,7 +229,7 @@ TEST_F(ComplexFillTest, OutlinesWithoutAnInsideGiveNoRows) {
 
 TEST_F(ComplexFillTest, FixedTablesStopCleanly) {
   // 26 holes: one more than the table holds.
-  ComplexSpec many = {{{0, 0}, {2700, 0}, {2700, 100}, {0, 100}, {0, 0}}};
+  ComplexFillCase many = {{{0, 0}, {2700, 0}, {2700, 100}, {0, 100}, {0, 0}}};
   for (int k = 0; k < COMPLEX_FILL_MAX_HOLES + 1; ++k)
     many.holes.push_back({{100 * k + 20, 20}, {100 * k + 60, 20}, {100 * k + 60, 60}, {100 * k + 20, 60}, {100 * k + 20, 20}});
   Generate(many);
@@ -267,10 +267,10 @@ TEST_F(ComplexFillTest, RowsComputedBeyondTheDesignRangeEndAtItsEdge) {
       {"diamond at 45", {{0, -32000}, {29000, 0}, {0, 32000}, {-32000, 0}, {0, -32000}}, 45, 20000.0f},
   };
   for (const Case& c : cases) {
-    ComplexSpec spec{c.outline};
-    spec.density = 20;
-    spec.angle = c.angle;
-    Generate(spec, c.offset);
+    ComplexFillCase fill{c.outline};
+    fill.density = 20;
+    fill.angle = c.angle;
+    Generate(fill, c.offset);
     FillRows rows = ReadGeneratedRows();
     EXPECT_GT(rows.rows.size(), 0u) << c.name;
     for (int32_t i = 0; i < gGenPointCount; ++i) {

@@ -1,4 +1,4 @@
-// Specimen pictures of the bundled alphabets: every character each one accepts, laid out by
+// Sample sheets of the bundled alphabets: every character each one accepts, laid out by
 // the lettering generator, sewn by the regeneration and drawn by the stitch picture, as PNG.
 #include <zlib.h>
 
@@ -121,9 +121,9 @@ std::string AcceptedCharacters() {
   return letters;
 }
 
-// One specimen: lines of up to 16 characters, or for a monogram alphabet every letter as
+// One sample sheet: lines of up to 16 characters, or for a monogram alphabet every letter as
 // the left, middle and right initial of a monogram.
-bool MakeSpecimen(const char* alphabet, const std::string& path, const char* only = nullptr) {
+bool MakeSampleSheet(const char* alphabet, const std::string& path, const char* only = nullptr) {
   if (!ChooseAlphabet(alphabet)) return false;
   gLetterSize = kLetterSize;
   bool monogram = gAlphabetClass == CLASS_MONOGRAM;
@@ -156,7 +156,7 @@ bool MakeSpecimen(const char* alphabet, const std::string& path, const char* onl
   if (gPicture == nullptr) return false;
   for (size_t t = 0; t < texts.size(); ++t) {
     if (!SewText(texts[t], monogram ? LETTERING_INITIALS : LETTERING_NAMES)) {
-      std::fprintf(stderr, "specimen: %s \"%s\" does not sew\n", alphabet, texts[t].c_str());
+      std::fprintf(stderr, "sample_sheet: %s \"%s\" does not sew\n", alphabet, texts[t].c_str());
       return false;
     }
     int row = static_cast<int>(t) / perRow, column = static_cast<int>(t) % perRow;
@@ -175,7 +175,7 @@ std::string FileName(const char* alphabet) {
 
 int main(int argc, char** argv) {
   if (argc != 3 && argc != 5) {
-    std::fprintf(stderr, "usage: specimen <program folder> <output folder> [<alphabet> <text>]\n");
+    std::fprintf(stderr, "usage: sample_sheet <program folder> <output folder> [<alphabet> <text>]\n");
     return 2;
   }
   ResetCoreState();
@@ -186,12 +186,12 @@ int main(int argc, char** argv) {
   gView.scrollX = gView.scrollY = 0;
   LoadAlphabetsAndMotifs(nullptr);
   int failures = 0;
-  if (argc == 5) failures = MakeSpecimen(argv[3], std::string(argv[2]) + "/text.png", argv[4]) ? 0 : 1;
+  if (argc == 5) failures = MakeSampleSheet(argv[3], std::string(argv[2]) + "/text.png", argv[4]) ? 0 : 1;
   for (const char* alphabet : {"Serif Block", "Simple Sans", "Swash Script", "Triad Monogram"}) {
     if (argc == 5) break;
     std::string path = std::string(argv[2]) + "/" + FileName(alphabet);
-    if (!MakeSpecimen(alphabet, path)) {
-      std::fprintf(stderr, "specimen: cannot make %s\n", path.c_str());
+    if (!MakeSampleSheet(alphabet, path)) {
+      std::fprintf(stderr, "sample_sheet: cannot make %s\n", path.c_str());
       ++failures;
     }
   }
