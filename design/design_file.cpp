@@ -33,14 +33,7 @@ bool PackDesignForFile() {
   room = room > DESIGN_HEADER_BYTES + 3 ? room - DESIGN_HEADER_BYTES - 3 : 0;
   uint32_t out = 0, previous = 0, limit = ListStepLimit(gDesignSize), steps = 0;
   for (uint32_t rec = 0; rec != LIST_END && steps < limit; rec = ListNext(gDesign, gDesignSize, rec), ++steps) {
-    uint32_t bytes = RecSize(gDesign, rec);
-    if (bytes > room - out) return false;
-    std::memcpy(gWorkBuffer + out, gDesign + rec, bytes);
-    SetRecNext(gWorkBuffer, out, 0);
-    SetRecPrev(gWorkBuffer, out, RecNumber(gWorkBuffer, out) <= 1 ? 0 : previous);
-    if (out != 0) SetRecNext(gWorkBuffer, previous, out);
-    previous = out;
-    out += bytes;
+    if (!AppendPackedRecord(rec, room, &out, &previous)) return false;
   }
   PutU16(gDesignHeader, DH_RESERVED104, 0);
   std::memcpy(gDesign, gDesignHeader, 96);

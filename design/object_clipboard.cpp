@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "design/current_object.h"
 #include "design/design_globals.h"
 #include "design/object_list.h"
 #include "design/undo.h"
@@ -14,8 +15,6 @@ uint32_t gObjectClipboardSize = 0;
 
 namespace {
 
-bool IsMarkerType(uint16_t type) { return type == OBJ_BLOCK || type == OBJ_LETTERING_BLOCK; }
-
 // Compacts the records numbered first..last, in list order from the record numbered first,
 // into gWorkBuffer; returns the bytes written (0 when there is nothing to copy).
 uint32_t CompactRangeIntoWorkBuffer(int first, int last) {
@@ -25,14 +24,7 @@ uint32_t CompactRangeIntoWorkBuffer(int first, int last) {
   const uint32_t limit = ListStepLimit(gDesignSize);
   for (uint32_t steps = 0; rec != LIST_END && steps < limit && RecNumber(gDesign, rec) <= last;
        rec = ListNext(gDesign, gDesignSize, rec), ++steps) {
-    const uint32_t bytes = RecSize(gDesign, rec);
-    if (bytes > WORK_BUFFER_SIZE - out) return 0;  // cannot happen for one design's records
-    std::memcpy(gWorkBuffer + out, gDesign + rec, bytes);
-    SetRecNext(gWorkBuffer, out, 0);
-    SetRecPrev(gWorkBuffer, out, RecNumber(gWorkBuffer, out) <= 1 ? 0 : previousOut);
-    if (out != 0) SetRecNext(gWorkBuffer, previousOut, out);
-    previousOut = out;
-    out += bytes;
+    if (!AppendPackedRecord(rec, WORK_BUFFER_SIZE, &out, &previousOut)) return 0;  // cannot happen for one design
   }
   return out;
 }
@@ -68,7 +60,7 @@ void AppendClipRecord(uint32_t clip, int number, int shift, int clipFirst, int c
   const uint32_t r = gFreeOffset, bytes = RecSize(gObjectClipboard, clip);
   std::memcpy(gDesign + r, gObjectClipboard + clip, bytes);
   SetRecWord(gDesign, r, REC_NUMBER, number);
-  if (IsMarkerType(RecType(gDesign, r))) SetRecWord(gDesign, r, REC_DENSITY, RecWord(gDesign, r, REC_DENSITY) + shift);
+  if (IsBlockMarkerType(RecType(gDesign, r))) SetRecWord(gDesign, r, REC_DENSITY, RecWord(gDesign, r, REC_DENSITY) + shift);
   if (RecFlags(gDesign, r) & OBJF_BLOCK_MEMBER) {
     const int marker = RecWord(gDesign, r, REC_PARAM38);
     if (marker >= clipFirst && marker <= clipLast)
@@ -111,7 +103,7 @@ bool CopySelectionToClipboard() {
   if (ListIsEmpty(gDesign, gDesignSize) || gSelectionFirst < 1 || gSelectionLast < 1) return false;
   const uint32_t first = FindObjectByNumber(gSelectionFirst);
   if (first == LIST_END) return false;
-  if (IsMarkerType(RecType(gDesign, first)) && RecWord(gDesign, first, REC_DENSITY) > gSelectionLast)
+  if (IsBlockMarkerType(RecType(gDesign, first)) && RecWord(gDesign, first, REC_DENSITY) > gSelectionLast)
     gSelectionLast = RecWord(gDesign, first, REC_DENSITY);
   if (gSelectionLast < gSelectionFirst) return false;
   const uint32_t bytes = CompactRangeIntoWorkBuffer(gSelectionFirst, gSelectionLast);

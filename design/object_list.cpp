@@ -276,3 +276,15 @@ int CopyDesignToLaceLibrary() {
 }
 
 void FreeGlobalPointer(void* block) { FreeFixedBlock(block); }
+
+bool AppendPackedRecord(uint32_t rec, uint32_t room, uint32_t* out, uint32_t* previous) {
+  const uint32_t bytes = RecSize(gDesign, rec);
+  if (*out > room || bytes > room - *out) return false;
+  std::memcpy(gWorkBuffer + *out, gDesign + rec, bytes);
+  SetRecNext(gWorkBuffer, *out, 0);
+  SetRecPrev(gWorkBuffer, *out, RecNumber(gWorkBuffer, *out) <= 1 ? 0 : *previous);
+  if (*out != 0) SetRecNext(gWorkBuffer, *previous, *out);
+  *previous = *out;
+  *out += bytes;
+  return true;
+}

@@ -45,3 +45,6 @@ inline int16_t NewObjectWord(RecordField f) { return RecWord(gNewObject, 0, f); 
 inline void SetNewObjectWord(RecordField f, int v) { SetRecWord(gNewObject, 0, f, v); }
 inline int16_t NewObjectNumber() { return RecNumber(gNewObject, 0); }
 inline void SetNewObjectNumber(int v) { SetRecWord(gNewObject, 0, REC_NUMBER, v); }
+// Appends record `rec` of gDesign to the packed list in gWorkBuffer at *out, linked after the
+// record at *previous (record 1 links back to nothing); false when it would pass `room` bytes.
+bool AppendPackedRecord(uint32_t rec, uint32_t room, uint32_t* out, uint32_t* previous);

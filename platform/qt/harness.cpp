@@ -74,7 +74,7 @@ void BkInjectKey(HWND hwnd, UINT vk, UINT modifiers, bool down, const char* text
   QCoreApplication::postEvent(widget, new QKeyEvent(down ? QEvent::KeyPress : QEvent::KeyRelease, key, m, t));
 }
 
-static void ImageToCapture(const QImage& image, Capture* out) {
+void ImageToCapture(const QImage& image, Capture* out) {
   out->width = image.width();
   out->height = image.height();
   out->pixels.resize(static_cast<size_t>(out->width) * out->height);

@@ -327,14 +327,7 @@ bool BkCaptureWindow(HWND hwnd, Capture* out) {
   WindowRecord* w = FindWindowRecord(hwnd);
   if (!w || !widget) return false;
   QCoreApplication::processEvents();
-  QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  out->width = image.width();
-  out->height = image.height();
-  out->pixels.resize(static_cast<size_t>(out->width) * out->height);
-  for (int y = 0; y < out->height; ++y) {
-    const uint32_t* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-    for (int x = 0; x < out->width; ++x) out->pixels[static_cast<size_t>(y) * out->width + x] = row[x] & 0xFFFFFFu;
-  }
+  ImageToCapture(widget->grab().toImage().convertToFormat(QImage::Format_RGB32), out);
   return true;
 }
 

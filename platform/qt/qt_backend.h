@@ -36,3 +36,6 @@ DWORD SaveEventForReplay(QObject* receiver, const QEvent* event);
 // Virtual-key code of a toolkit key event; 0 when it has none.
 UINT VirtualKeyOf(int key, Qt::KeyboardModifiers modifiers);
 int ToolkitKeyOf(UINT vk);
+
+// Copies an RGB32 image into a capture (24-bit colours, row by row).
+void ImageToCapture(const QImage& image, Capture* out);
