@@ -1,7 +1,8 @@
 // Speed of the design view in the real program, headless with a 1008 x 642 client area: the
 // full repaint of 15 layers of initials at the alphabet's minimum letter size and at 2-inch
 // letters (100 % zoom), a panel change (a spin click until the program is idle) on the
-// 15-layer design, and the shaded drawing of 400,000 stitches at 50 %.
+// 15-layer design, and the shaded drawing of 400,000 stitches at 50 %; the 2-inch repaint also
+// in its parts.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -10,6 +11,8 @@
 #include <string>
 
 #include "design/core_state.h"
+#include "design/object_list.h"
+#include "design/regenerate.h"
 #include "design/design_globals.h"
 #include "platform/harness.h"
 #include "platform/platform.h"
@@ -140,6 +143,54 @@ void BM_ShadedDrawingOf400kStitchesAtHalfSize(benchmark::State& state) {
   InvalidateRect(gMainWindow, nullptr, TRUE);
   Pump();
 }
+
+// The parts of that repaint: regenerating the 15 layers, drawing them shaded, and the window
+// system's painting of the whole window with every control over it (as after an expose).
+void BM_RegenerateFifteenLayersAtTwoInches(benchmark::State& state) {
+  BuildFifteenLayers("2.00");
+  for (auto _ : state) {
+    for (int layer = 1; layer <= 15; ++layer) {
+      SetCurrentDesign(gLayerBuffers[layer - 1], DESIGN_BUFFER_SIZE);
+      RegenerateStitchList();
+    }
+    SetCurrentDesign(gLayerBuffers[gCurrentLayer - 1], DESIGN_BUFFER_SIZE);
+  }
+}
+
+void BM_DrawFifteenLayersAtTwoInches(benchmark::State& state) {
+  BuildFifteenLayers("2.00");
+  HDC hdc = GetDC(gMainWindow);
+  for (auto _ : state) {
+    state.PauseTiming();
+    int c = 0;
+    for (int layer = 1; layer <= 15; ++layer) {
+      SetCurrentDesign(gLayerBuffers[layer - 1], DESIGN_BUFFER_SIZE);
+      RegenerateStitchList();
+      state.ResumeTiming();
+      c = DrawStitchesShaded(hdc, layer, c);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+  ReleaseDC(gMainWindow, hdc);
+  SetCurrentDesign(gLayerBuffers[gCurrentLayer - 1], DESIGN_BUFFER_SIZE);
+}
+
+void BM_WindowSystemPaintOfWholeWindow(benchmark::State& state) {
+  BuildFifteenLayers("2.00");
+  HDC hdc = GetDC(gMainWindow);
+  RECT all;
+  GetClientRect(gMainWindow, &all);
+  for (auto _ : state) {
+    FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    Pump();
+  }
+  ReleaseDC(gMainWindow, hdc);
+}
+
+BENCHMARK(BM_RegenerateFifteenLayersAtTwoInches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFifteenLayersAtTwoInches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowSystemPaintOfWholeWindow)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_RepaintFifteenLayersAtMinimumSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintFifteenLayersAtTwoInches)->Unit(benchmark::kMillisecond);
