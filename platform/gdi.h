@@ -236,6 +236,10 @@ BOOL LineTo(HDC hdc, int x, int y);
 BOOL GetCurrentPositionEx(HDC hdc, POINT* out);
 BOOL Polyline(HDC hdc, const POINT* points, int count);
 BOOL PolylineTo(HDC hdc, const POINT* points, int count);
+// This layer's shorthand for long runs of short lines that change pen at every segment: the
+// same pixels as SelectObject(hdc, pens[i]) then LineTo(hdc, points[i].x, points[i].y) for each
+// i in turn (a handle that is no pen keeps the pen before it), without a call per segment.
+BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int count);
 inline constexpr int ALTERNATE = 1;
 inline constexpr int WINDING = 2;
 int SetPolyFillMode(HDC hdc, int mode);

@@ -142,6 +142,11 @@ struct Capture {
 Capture CaptureClient(HWND hwnd);
 // A top-level window as shown: its menu bar and tool bar above the client area.
 Capture CaptureWindow(HWND hwnd);
+// The client area as the window system last showed it, without painting anything anew: what
+// earlier paints left on the screen.
+Capture CaptureShown(HWND hwnd);
+// How many times the window system has painted windows' surfaces onto the screen.
+int SurfacePaintCount();
 // The window's retained surface alone (what drawing put there), without child controls.
 Capture CaptureSurface(HWND hwnd);
 // The pixels of a memory context's bitmap.

@@ -125,6 +125,39 @@ static void ApplyColourSort(ColourSortState* s, int* c) {
   }
 }
 
+// The segments of a drawing waiting to be drawn in one call, each with its pen.
+struct SegmentBatch {
+  static constexpr int kSize = 65536;
+  POINT points[kSize];
+  HPEN pens[kSize];
+  int count;
+};
+
+static void FlushSegments(HDC hdc, SegmentBatch* b) {
+  if (b->count > 0) PolylineToWithPens(hdc, b->points, b->pens, b->count);
+  b->count = 0;
+}
+
+static inline void AddSegment(HDC hdc, SegmentBatch* b, HPEN pen, int x, int y) {
+  b->points[b->count] = POINT{x, y};
+  b->pens[b->count] = pen;
+  if (++b->count == SegmentBatch::kSize) FlushSegments(hdc, b);
+}
+
+// Draws what is waiting when the pen cache may have to give up a pen for up to four new ones,
+// since waiting segments hold their pens.
+static void FlushBeforeNewPens(HDC hdc, SegmentBatch* b, const PenCache* cache) {
+  if (cache->count > PEN_CACHE_SIZE - 4) FlushSegments(hdc, b);
+}
+
+// The pens of a stitch's five segments: edge shade, thread, middle shade, thread, edge shade.
+static void StitchPens(HDC hdc, PenCache* cache, int style, int width, const ColorRef colours[3], HPEN out[5]) {
+  HPEN edge = CachedPen(hdc, cache, style, width, colours[0]);
+  HPEN thread = CachedPen(hdc, cache, style, width, colours[1]);
+  HPEN middle = CachedPen(hdc, cache, style, width, colours[2]);
+  out[0] = edge, out[1] = thread, out[2] = middle, out[3] = thread, out[4] = edge;
+}
+
 uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
   const int divisor = Divisor(), multiplier = Multiplier();
   const int w0 = (4 / divisor) * multiplier;
@@ -147,11 +180,15 @@ uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
   if (gStitchCount != gRecordCount) gStitchCount = gRecordCount;
   uint32_t count = gStitchCount < STITCH_LIST_CAPACITY ? gStitchCount : STITCH_LIST_CAPACITY;
   if (gStitchList != nullptr && count > 0) {
+    static SegmentBatch batch;
+    batch.count = 0;
     const StitchPoint origin = gStitchList[0];
     MoveToEx(hdc, static_cast<int>(origin.x / static_cast<float>(divisor) * multiplier + ox),
              static_cast<int>(origin.y / static_cast<float>(divisor) * multiplier + oy), nullptr);
     int px = origin.x, py = origin.y;
     int style = PS_SOLID, width = w0;
+    HPEN segmentPens[5];
+    bool pensReady = false;  // segmentPens hold the pens of style, width and colour c
     ColourSortState sort{0, 0, gColourChangeCount + gAlphabetColourCount, c};
     for (uint32_t i = 1; i + 2 <= count; ++i) {
       const StitchPoint q = gStitchList[i];
@@ -159,32 +196,43 @@ uint16_t DrawStitchesShaded(HDC hdc, int layer, int c) {
         if (gColourSort == 1) ApplyColourSort(&sort, &c);
         ++c;
         ++sort.inLetter;
+        FlushBeforeNewPens(hdc, &batch, &pens);
         SelectObject(hdc, CachedPen(hdc, &pens, PS_SOLID, width, gThreadColours[PaletteIndex(c)]));
         ShadeThreadColour(c, shades);
+        pensReady = false;
         continue;
       }
       if (q.x == MARK_JUMP) {
+        if (style != PS_NULL) pensReady = false;
         style = PS_NULL;
         continue;
       }
       if (IsStitchMarker(q.x)) continue;
+      if (!pensReady) {
+        FlushBeforeNewPens(hdc, &batch, &pens);
+        const ColorRef colours[3] = {shades[0], gThreadColours[PaletteIndex(c)], shades[1]};
+        StitchPens(hdc, &pens, style, width, colours, segmentPens);
+        pensReady = true;
+      }
       int r = NextRandom();
       if (r % 2 == 1) r = -r;
       float f = r / 32767.0f * 0.15f * 0.5f;  // the sheen
-      const float ends[5] = {0.15f + f, 0.4f + f, 0.6f - f, 0.85f - f, 1.0f};
-      const ColorRef base = gThreadColours[PaletteIndex(c)];
-      const ColorRef colours[5] = {shades[0], base, shades[1], base, shades[0]};
-      for (int k = 0; k < 5; ++k) {
-        int ex = k == 4 ? q.x : static_cast<int>(px + (q.x - px) * ends[k]);
-        int ey = k == 4 ? q.y : static_cast<int>(py + (q.y - py) * ends[k]);
-        CachedPenLineTo(hdc, &pens, style, width, colours[k], DivideByZoom(ex, divisor) * multiplier + ox,
-                        DivideByZoom(ey, divisor) * multiplier + oy);
+      const float ends[4] = {0.15f + f, 0.4f + f, 0.6f - f, 0.85f - f};
+      for (int k = 0; k < 4; ++k) {
+        int ex = static_cast<int>(px + (q.x - px) * ends[k]);
+        int ey = static_cast<int>(py + (q.y - py) * ends[k]);
+        AddSegment(hdc, &batch, segmentPens[k], DivideByZoom(ex, divisor) * multiplier + ox,
+                   DivideByZoom(ey, divisor) * multiplier + oy);
       }
+      AddSegment(hdc, &batch, segmentPens[4], DivideByZoom(q.x, divisor) * multiplier + ox,
+                 DivideByZoom(q.y, divisor) * multiplier + oy);
+      if (style != PS_SOLID || width != w0 + 1) pensReady = false;
       style = PS_SOLID;
       px = q.x;
       py = q.y;
       width = w0 + 1;
     }
+    FlushSegments(hdc, &batch);
   }
   SelectObject(hdc, GetStockObject(BLACK_PEN));
   ReleasePenCache(&pens);

@@ -1,6 +1,7 @@
 // Harness services on the toolkit: input events posted to the widget a user would reach, and
 // captures of client areas with their child controls, saved and read as PNG files.
 #include <QApplication>
+#include <QBackingStore>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -94,6 +95,20 @@ bool BkCaptureClient(HWND hwnd, Capture* out) {
   QImage image = widget->grab(QRect(ClientLeftInWidget(w), ClientTopInWidget(w), cw, ch)).toImage().convertToFormat(QImage::Format_RGB32);
   if (image.width() != cw || image.height() != ch) image = image.scaled(cw, ch);
   ImageToCapture(image, out);
+  return true;
+}
+
+bool BkCaptureShown(HWND hwnd, Capture* out) {
+  WindowRecord* w = FindWindowRecord(hwnd);
+  QWidget* widget = WidgetOf(hwnd);
+  if (!w || !widget || !widget->window()->backingStore()) return false;
+  QPaintDevice* device = widget->window()->backingStore()->paintDevice();
+  if (!device || device->devType() != QInternal::Image) return false;
+  const QImage& screen = *static_cast<QImage*>(device);
+  int cw, ch;
+  ClientSize(w, &cw, &ch);
+  const QPoint at = widget->mapTo(widget->window(), QPoint(ClientLeftInWidget(w), ClientTopInWidget(w)));
+  ImageToCapture(screen.copy(QRect(at, QSize(cw, ch))).convertToFormat(QImage::Format_RGB32), out);
   return true;
 }
 

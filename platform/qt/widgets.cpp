@@ -15,13 +15,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegion>
 #include <QTextEdit>
+#include <algorithm>
+#include <cstring>
 #include <type_traits>
 #include <unordered_map>
 
 #include "platform/qt/qt_backend.h"
 
 int gReplayDepth = 0;
+static int gSurfacePaints = 0;
+
+int BkSurfacePaintCount() { return gSurfacePaints; }
 bool gSyncing = false;
 
 namespace {
@@ -57,6 +63,10 @@ void PaintSurface(QWidget* widget, HWND hwnd, const QRect& area) {
   p.drawImage(QPoint(inset, ClientTopInWidget(w)), SurfaceImage(w->surface));
 }
 
+// The client area of a window the program paints: its retained surface, with the border of
+// the window style around it. It keeps the surface's pixels as they were last handed to the
+// toolkit, so that a drawing that leaves pixels as they were repaints nothing there (a full
+// repaint of an unchanged design repaints no control over it).
 class SurfaceWidget : public QWidget {
  public:
   SurfaceWidget(HWND h, QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags), hwnd_(h) {
@@ -65,12 +75,70 @@ class SurfaceWidget : public QWidget {
     setFocusPolicy(Qt::NoFocus);
   }
 
+  // The part of `r` (surface pixels) where the surface differs from what the toolkit was last
+  // given; from now on that part counts as given.
+  QRegion TakeChanges(const Surface& surface, const RECT& r);
+
  protected:
-  void paintEvent(QPaintEvent* e) override { PaintSurface(this, hwnd_, e->rect()); }
+  void paintEvent(QPaintEvent* e) override {
+    PaintSurface(this, hwnd_, e->rect());
+    RememberShown(e->region());
+    ++gSurfacePaints;
+  }
 
  private:
+  void RememberShown(const QRegion& painted);
+
   HWND hwnd_;
+  std::vector<uint32_t> shown_;
+  int shownWidth_ = 0, shownHeight_ = 0;
 };
+
+// A paint shows the surface as it is, also where it changed since the last hand-over.
+void SurfaceWidget::RememberShown(const QRegion& painted) {
+  WindowRecord* w = FindWindowRecord(hwnd_);
+  if (!w || !w->hasSurface || w->surface.width != shownWidth_ || w->surface.height != shownHeight_) return;
+  const Surface& s = w->surface;
+  const QRegion area = painted.translated(-ClientLeftInWidget(w), -ClientTopInWidget(w)) & QRect(0, 0, s.width, s.height);
+  for (const QRect& rect : area)
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      const size_t at = static_cast<size_t>(y) * static_cast<size_t>(s.width) + static_cast<size_t>(rect.left());
+      std::copy_n(s.pixels.data() + at, rect.width(), shown_.data() + at);
+    }
+}
+
+QRegion SurfaceWidget::TakeChanges(const Surface& s, const RECT& r) {
+  const QRect all(r.left, r.top, r.right - r.left, r.bottom - r.top);
+  if (s.width != shownWidth_ || s.height != shownHeight_) {
+    shown_ = s.pixels;
+    shownWidth_ = s.width;
+    shownHeight_ = s.height;
+    return all;
+  }
+  // Bands of rows, each with the columns from its first changed pixel to its last.
+  constexpr int kBand = 8;
+  const size_t span = static_cast<size_t>(r.right - r.left) * sizeof(uint32_t);
+  QList<QRect> rects;
+  for (int top = r.top; top < r.bottom; top += kBand) {
+    int left = r.right, right = r.left, first = -1, last = -1;
+    for (int y = top; y < std::min(top + kBand, static_cast<int>(r.bottom)); ++y) {
+      const uint32_t* now = s.pixels.data() + static_cast<size_t>(y) * static_cast<size_t>(s.width);
+      uint32_t* was = shown_.data() + static_cast<size_t>(y) * static_cast<size_t>(s.width);
+      if (std::memcmp(now + r.left, was + r.left, span) == 0) continue;
+      int a = r.left, b = r.right;
+      while (now[a] == was[a]) ++a;
+      while (now[b - 1] == was[b - 1]) --b;
+      std::copy(now + a, now + b, was + a);
+      left = std::min(left, a), right = std::max(right, b);
+      if (first < 0) first = y;
+      last = y;
+    }
+    if (first >= 0) rects.append(QRect(left, first, right - left, last - first + 1));
+  }
+  QRegion changed;
+  changed.setRects(rects.constData(), static_cast<int>(rects.size()));
+  return changed;
+}
 
 // A native control that shows its surface over itself after a program drew on it.
 template <class Base>
@@ -531,7 +599,13 @@ void BkSurfaceChanged(HWND hwnd, const RECT& r) {
   WindowRecord* w = FindWindowRecord(hwnd);
   QWidget* widget = WidgetOf(hwnd);
   if (!w || !widget) return;
-  widget->update(QRect(r.left + ClientLeftInWidget(w), r.top + ClientTopInWidget(w), r.right - r.left, r.bottom - r.top));
+  const QPoint client(ClientLeftInWidget(w), ClientTopInWidget(w));
+  if (auto* surface = dynamic_cast<SurfaceWidget*>(widget)) {
+    const QRegion changed = surface->TakeChanges(w->surface, r);
+    if (!changed.isEmpty()) widget->update(changed.translated(client));
+    return;
+  }
+  widget->update(QRect(r.left + client.x(), r.top + client.y(), r.right - r.left, r.bottom - r.top));
 }
 
 void BkSetFocus(HWND hwnd) {

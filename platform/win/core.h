@@ -584,5 +584,7 @@ bool BkCaptureWindow(HWND hwnd, Capture* out);
 void BkInjectMouse(HWND hwnd, UINT message, int x, int y, UINT keys);
 void BkInjectKey(HWND target, UINT vk, UINT modifiers, bool down, const char* text);
 bool BkCaptureClient(HWND hwnd, Capture* out);
+bool BkCaptureShown(HWND hwnd, Capture* out);
+int BkSurfacePaintCount();
 bool BkSavePng(const Capture& c, const char* path);
 bool BkLoadPng(const char* path, Capture* out);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/win/core.h"
+#include "platform/win/stroke_patterns.h"
 
 namespace {
 
@@ -318,6 +319,56 @@ BOOL PolylineTo(HDC hdc, const POINT* points, int count) {
   dc->state.pos = points[count - 1];
   DcTarget t = TargetOf(dc);
   DrawLines(dc, t, p.data(), count + 1, false);
+  return TRUE;
+}
+
+BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int count) {
+  DcRecord* dc = FindDc(hdc);
+  if (!dc || !points || !pens || count < 1) return FALSE;
+  const DcTarget t = TargetOf(dc);
+  const int rop = dc->state.rop2;
+  const bool draw = t.surface && rop != R2_NOP && !RectEmpty(t.clip);
+  const bool opaque = Opaque(dc);
+  const uint32_t gap = PixelFromColour(dc->state.bkColour);
+  HPEN current = dc->state.pen;
+  const Pen* pen = &PenOf(dc);
+  POINT from = Dev(dc, dc->state.pos.x, dc->state.pos.y);
+  // What was drawn: the box of the ends of every visible segment, widened by the widest pen.
+  int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN, reach = -1;
+  for (int i = 0; i < count; ++i) {
+    if (pens[i] != current) {
+      if (GdiObject* o = FindGdi(pens[i], GDI_PEN)) {
+        if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
+        pen = &o->pen;
+        current = pens[i];
+      }
+    }
+    const POINT to = Dev(dc, points[i].x, points[i].y);
+    if (draw && pen->visible) {
+      if (pen->width <= 1) {
+        int phase = 0;
+        RasterLine(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->pixel, rop, pen->pattern, pen->count, &phase,
+                   opaque, gap);
+      } else if (rop != R2_COPYPEN ||
+                 !FillShortStroke(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->width, pen->flat,
+                                  pen->pixel | 0xFF000000u)) {
+        RasterWideLine(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->width, pen->flat, pen->pixel, rop);
+      }
+      left = std::min({left, from.x, to.x});
+      right = std::max({right, from.x, to.x});
+      top = std::min({top, from.y, to.y});
+      bottom = std::max({bottom, from.y, to.y});
+      reach = std::max(reach, pen->width / 2);
+    }
+    from = to;
+  }
+  dc->state.pos = points[count - 1];
+  if (current != dc->state.pen) SelectObject(hdc, current);
+  RECT box;
+  if (reach >= 0) {
+    const RECT drawn{left - reach, top - reach, right + reach + 1, bottom + reach + 1};
+    if (IntersectRects(&box, drawn, t.clip)) MarkDrawn(t, box);
+  }
   return TRUE;
 }
 

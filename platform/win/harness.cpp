@@ -404,6 +404,14 @@ Capture CaptureClient(HWND hwnd) {
   return c;
 }
 
+Capture CaptureShown(HWND hwnd) {
+  Capture c;
+  BkCaptureShown(hwnd, &c);
+  return c;
+}
+
+int SurfacePaintCount() { return BkSurfacePaintCount(); }
+
 Capture CaptureWindow(HWND hwnd) {
   Capture c;
   FlushDirtySurfaces();

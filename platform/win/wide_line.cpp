@@ -14,8 +14,10 @@
 // on a flat end goes by the half-open range.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/win/core.h"
+#include "platform/win/stroke_patterns.h"
 
 namespace {
 
@@ -163,43 +165,39 @@ void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top,
   }
 }
 
-// The runs of the short strokes, which depend only on the end minus the start, the width and
-// the ends: kept after their first use in fixed storage, for the thread drawings that draw
-// the same few shapes hundreds of thousands of times.
-constexpr int kPatternReach = 16, kPatternMinWidth = 2, kPatternMaxWidth = 5;
-constexpr int kPatternRows = kPatternReach + kPatternMaxWidth + 1;
-struct StrokePattern {
-  bool ready;
-  int8_t top;     // first row, relative to the start
-  uint8_t rows;
-  int8_t runs[kPatternRows][2];  // left and right (exclusive), relative to the start; left 127: empty
-};
-constexpr int kPatternSide = 2 * kPatternReach + 1;  // end minus start from -reach to +reach
-StrokePattern gPatterns[kPatternMaxWidth - kPatternMinWidth + 1][2][kPatternSide][kPatternSide];
-
 template <class Span>
 void WalkNarrowStroke(const Stroke& s, int64_t left, int64_t right, int64_t top, int64_t bottom, Span span);
 
-void BuildPattern(StrokePattern& p, int width, bool flat, int64_t dx, int64_t dy) {
-  Stroke at = MakeStroke(0, 0, static_cast<int>(dx), static_cast<int>(dy), width, flat);
+void BuildPattern(StrokePattern& p, int width, bool flat, int dx, int dy) {
+  Stroke at = MakeStroke(0, 0, dx, dy, width, flat);
   const int64_t reach = width / 2;
   const int64_t top = std::min<int64_t>(0, dy) - reach, bottom = std::max<int64_t>(0, dy) + reach;
-  p.top = static_cast<int8_t>(top);
-  p.rows = static_cast<uint8_t>(bottom - top + 1);
-  for (auto& run : p.runs) run[0] = 127, run[1] = 127;
+  p.count = 0;
+  p.left = p.top = 127;
+  p.right = p.bottom = -128;
   WalkNarrowStroke(at, std::min<int64_t>(0, dx) - reach, std::max<int64_t>(0, dx) + reach, top, bottom,
                    [&](int y, int l, int r) {
-                     p.runs[y - top][0] = static_cast<int8_t>(l);
-                     p.runs[y - top][1] = static_cast<int8_t>(r);
+                     if (p.count == 0) p.top = static_cast<int8_t>(y);
+                     while (p.top + p.count < y) p.runs[p.count++] = PatternRun{0, 0};  // a row between without pixels
+                     p.runs[p.count++] = PatternRun{static_cast<int8_t>(l), static_cast<uint8_t>(r - l)};
+                     p.left = static_cast<int8_t>(std::min<int>(p.left, l));
+                     p.right = static_cast<int8_t>(std::max<int>(p.right, r));
+                     p.bottom = static_cast<int8_t>(y + 1);
                    });
   p.ready = true;
 }
 
-inline const StrokePattern& PatternOf(int width, bool flat, int64_t dx, int64_t dy) {
-  StrokePattern& p = gPatterns[width - kPatternMinWidth][flat ? 1 : 0][dy + kPatternReach][dx + kPatternReach];
-  if (!p.ready) BuildPattern(p, width, flat, dx, dy);
+}  // namespace
+
+StrokePattern gStrokePatterns[kPatternMaxWidth - kPatternMinWidth + 1][2][kPatternSide][kPatternSide];
+
+const StrokePattern& BuildStrokePattern(int width, bool flat, int dx, int dy) {
+  StrokePattern& p = gStrokePatterns[width - kPatternMinWidth][flat ? 1 : 0][dy + kPatternReach][dx + kPatternReach];
+  BuildPattern(p, width, flat, dx, dy);
   return p;
 }
+
+namespace {
 
 // Calls span(y, left, right) for each row of pixels of the stroke inside `clip`, right
 // exclusive. The stroke is convex, so each row holds one run.
@@ -241,17 +239,17 @@ void WalkStroke(const Stroke& s, const RECT& clip, Span span) {
 template <class Span>
 void WalkWideLine(int x0, int y0, int x1, int y1, int width, bool flat, const RECT& clip, Span span) {
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
-  if (width < kPatternMinWidth || width > kPatternMaxWidth || std::abs(dx) > kPatternReach ||
-      std::abs(dy) > kPatternReach) {
+  if (!HasStrokePattern(width, dx, dy)) {
     WalkStroke(MakeStroke(x0, y0, x1, y1, width, flat), clip, span);
     return;
   }
-  const StrokePattern& p = PatternOf(width, flat, dx, dy);
-  for (int k = 0; k < p.rows; ++k) {
+  const StrokePattern& p = FindStrokePattern(width, flat, static_cast<int>(dx), static_cast<int>(dy));
+  for (int k = 0; k < p.count; ++k) {
+    const PatternRun& run = p.runs[k];
     const int64_t y = int64_t{y0} + p.top + k;
-    if (p.runs[k][0] == 127 || y < clip.top || y >= clip.bottom) continue;
-    const int64_t l = std::max<int64_t>(clip.left, int64_t{x0} + p.runs[k][0]);
-    const int64_t r = std::min<int64_t>(clip.right, int64_t{x0} + p.runs[k][1]);
+    if (run.length == 0 || y < clip.top || y >= clip.bottom) continue;
+    const int64_t l = std::max<int64_t>(clip.left, int64_t{x0} + run.left);
+    const int64_t r = std::min<int64_t>(clip.right, int64_t{x0} + run.left + run.length);
     if (l < r) span(static_cast<int>(y), static_cast<int>(l), static_cast<int>(r));
   }
 }
@@ -272,9 +270,9 @@ void RasterWideLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int 
   const size_t stride = static_cast<size_t>(s.width);
   const uint32_t solid = colour | 0xFF000000u;
   if (rop == R2_COPYPEN) {
+    if (FillShortStroke(s, clip, x0, y0, x1, y1, width, flatEnds, solid)) return;
     WalkWideLine(x0, y0, x1, y1, width, flatEnds, clip, [&](int y, int left, int right) {
-      uint32_t* row = pixels + static_cast<size_t>(y) * stride;
-      for (int x = left; x < right; ++x) row[x] = solid;
+      FillRun(pixels + static_cast<size_t>(y) * stride + left, right - left, solid);
     });
     return;
   }

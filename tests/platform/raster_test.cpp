@@ -1,6 +1,7 @@
 // Drawing on retained surfaces: the 16 raster modes against their truth table for lines,
 // fills, ellipses and wide pens; wide strokes against a plain drawing; the inverting round
 // trip; end pixels, clipping, dash patterns, origins and blits.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -399,6 +400,56 @@ TEST_F(RasterTest, WideLinesDrawnTwiceInAnInvertingModeRestoreEveryPixel) {
         DeleteObject(p);
         EXPECT_EQ(c.Pixels().pixels, before.pixels);
       }
+}
+
+// A long run of short segments that changes pen at every segment, with segments of every
+// kind: short ones inside, ones crossing the edge, long ones, zero-length ones, 1-pixel and
+// dashed pens, a null pen and a handle that is no pen (which keeps the pen before it).
+TEST_F(RasterTest, SegmentsWithTheirOwnPensDrawWhatOneLineToPerSegmentDraws) {
+  Canvas one(90, 40), batch(90, 40);
+  std::vector<HPEN> kinds = {WidePen(2, false, RGB(200, 30, 30)), WidePen(3, false, RGB(30, 200, 30)),
+                             WidePen(5, true, RGB(30, 30, 200)),  CreatePen(PS_SOLID, 1, RGB(90, 90, 10)),
+                             CreatePen(PS_DOT, 1, RGB(10, 90, 90)), CreatePen(PS_NULL, 2, 0),
+                             WidePen(8, false, RGB(120, 0, 120)), WidePen(2, true, RGB(250, 250, 0))};
+  HPEN notAPen = reinterpret_cast<HPEN>(CreateSolidBrush(RGB(1, 2, 3)));
+  std::vector<POINT> points;
+  std::vector<HPEN> pens;
+  unsigned seed = 7;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  POINT at{45, 20};
+  for (int i = 0; i < 6000; ++i) {
+    int reach = i % 50 == 0 ? 60 : 6;  // now and then a long segment, often off the canvas
+    at = POINT{std::clamp<LONG>(at.x + next(2 * reach + 1) - reach, -20, 110), std::clamp<LONG>(at.y + next(2 * reach + 1) - reach, -20, 60)};
+    points.push_back(at);
+    pens.push_back(i % 97 == 5 ? notAPen : kinds[static_cast<size_t>(next(static_cast<int>(kinds.size())))]);
+  }
+  for (int mode : {R2_COPYPEN, R2_XORPEN}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    for (Canvas* c : {&one, &batch}) {
+      c->Noise(3);
+      SetROP2(c->dc, mode);
+      SetBkColor(c->dc, RGB(0, 0, 0));
+      SelectObject(c->dc, kinds[0]);
+      MoveToEx(c->dc, 45, 20, nullptr);
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+      SelectObject(one.dc, pens[i]);
+      LineTo(one.dc, points[i].x, points[i].y);
+    }
+    ASSERT_TRUE(PolylineToWithPens(batch.dc, points.data(), pens.data(), static_cast<int>(points.size())));
+    EXPECT_EQ(batch.Pixels().pixels, one.Pixels().pixels);
+    POINT a, b;
+    GetCurrentPositionEx(one.dc, &a);
+    GetCurrentPositionEx(batch.dc, &b);
+    EXPECT_EQ(a.x, b.x);
+    EXPECT_EQ(a.y, b.y);
+    EXPECT_EQ(SelectObject(batch.dc, GetStockObject(BLACK_PEN)), SelectObject(one.dc, GetStockObject(BLACK_PEN)));
+  }
+  for (HPEN p : kinds) DeleteObject(p);
+  DeleteObject(notAPen);
 }
 
 }  // namespace

@@ -99,6 +99,49 @@ TEST_F(PanelTest, DrawingOutsideAPaintStaysUntilTheNextPaint) {
   DeleteObject(grey);
 }
 
+// The screen gets only what changed: a repaint that puts back the same pixels paints nothing,
+// and after any mix of drawings (some undone before the screen is brought up to date) the
+// screen shows the surface exactly.
+TEST_F(PanelTest, TheScreenShowsEveryChangeAndARepaintOfTheSamePicturePaintsNothing) {
+  ShowWindow(main, SW_SHOWNORMAL);
+  PumpUntilIdle();
+  ASSERT_EQ(CaptureShown(main).pixels, CaptureSurface(main).pixels);
+  const int paints = SurfacePaintCount();
+  InvalidateRect(main, nullptr, TRUE);
+  PumpUntilIdle();
+  EXPECT_EQ(gEvents.back(), "paint");
+  EXPECT_EQ(SurfacePaintCount(), paints);
+
+  const COLORREF colours[] = {RGB(255, 255, 255), RGB(200, 30, 30), RGB(0, 0, 0), RGB(30, 90, 200)};
+  unsigned seed = 11;
+  auto next = [&seed](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int>((seed >> 8) % static_cast<unsigned>(range));
+  };
+  for (int round = 0; round < 200; ++round) {
+    HDC hdc = GetDC(main);
+    for (int k = next(4); k >= 0; --k) {
+      RECT r{next(400), next(300), 0, 0};
+      r.right = r.left + 1 + next(60), r.bottom = r.top + 1 + next(40);
+      HBRUSH b = CreateSolidBrush(colours[next(4)]);
+      FillRect(hdc, &r, b);
+      DeleteObject(b);
+      if (next(3) == 0) {  // drawn over and put back before the screen is brought up to date
+        SetROP2(hdc, R2_NOT);
+        MoveToEx(hdc, r.left, r.top, nullptr);
+        LineTo(hdc, r.right, r.bottom);
+        MoveToEx(hdc, r.left, r.top, nullptr);
+        LineTo(hdc, r.right, r.bottom);
+        SetROP2(hdc, R2_COPYPEN);
+      }
+    }
+    ReleaseDC(main, hdc);
+    if (round % 50 == 49) InvalidateRect(main, nullptr, round % 100 == 49);
+    PumpUntilIdle();
+    ASSERT_EQ(CaptureShown(main).pixels, CaptureSurface(main).pixels) << "round " << round;
+  }
+}
+
 TEST_F(PanelTest, OwnerDrawnButtonsDrawTakeTheFocusAndClick) {
   gOwnerDrawn = Child("BUTTON", "", BS_OWNERDRAW | WS_BORDER, 300, 20, 30, 30, 180);
   ShowWindow(main, SW_SHOW);
