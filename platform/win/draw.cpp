@@ -330,28 +330,45 @@ BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int coun
   const bool draw = t.surface && rop != R2_NOP && !RectEmpty(t.clip);
   const bool opaque = Opaque(dc);
   const uint32_t gap = PixelFromColour(dc->state.bkColour);
+  const int toDeviceX = dc->state.viewportOrg.x - dc->state.windowOrg.x;
+  const int toDeviceY = dc->state.viewportOrg.y - dc->state.windowOrg.y;
+  // The pens met so far by handle: a run of segments alternates between a few pens.
+  struct Known {
+    HPEN handle;
+    const Pen* pen;
+  } known[8] = {};
   HPEN current = dc->state.pen;
   const Pen* pen = &PenOf(dc);
+  StrokePatternTable* shapes = rop == R2_COPYPEN ? StrokePatternsOf(pen->width, pen->flat) : nullptr;
   POINT from = Dev(dc, dc->state.pos.x, dc->state.pos.y);
   // What was drawn: the box of the ends of every visible segment, widened by the widest pen.
   int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN, reach = -1;
   for (int i = 0; i < count; ++i) {
     if (pens[i] != current) {
-      if (GdiObject* o = FindGdi(pens[i], GDI_PEN)) {
-        if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
-        pen = &o->pen;
-        current = pens[i];
+      Known& k = known[(reinterpret_cast<uintptr_t>(pens[i]) ^ (reinterpret_cast<uintptr_t>(pens[i]) >> 16)) & 7];
+      if (k.handle != pens[i]) {
+        if (GdiObject* o = FindGdi(pens[i], GDI_PEN)) {
+          if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
+          k = Known{pens[i], &o->pen};
+        }
+      }
+      if (k.handle == pens[i]) {
+        pen = k.pen, current = pens[i];
+        shapes = rop == R2_COPYPEN ? StrokePatternsOf(pen->width, pen->flat) : nullptr;
       }
     }
-    const POINT to = Dev(dc, points[i].x, points[i].y);
+    const POINT to{points[i].x + toDeviceX, points[i].y + toDeviceY};
+    if (shapes && i + 1 < count) {  // the next stroke's shape, likely of the same pen
+      const int64_t nx = int64_t{points[i + 1].x} - points[i].x + kPatternReach, ny = int64_t{points[i + 1].y} - points[i].y + kPatternReach;
+      if (static_cast<uint64_t>(nx) < kPatternSide && static_cast<uint64_t>(ny) < kPatternSide) __builtin_prefetch(&(*shapes)[ny][nx]);
+    }
     if (draw && pen->visible) {
       if (pen->width <= 1) {
         int phase = 0;
         RasterLine(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->pixel, rop, pen->pattern, pen->count, &phase,
                    opaque, gap);
-      } else if (rop != R2_COPYPEN ||
-                 !FillShortStroke(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->width, pen->flat,
-                                  pen->pixel | 0xFF000000u)) {
+      } else if (!shapes || !FillShortStroke(*t.surface, t.clip, *shapes, pen->width, pen->flat, from.x, from.y, to.x,
+                                             to.y, pen->pixel | 0xFF000000u)) {
         RasterWideLine(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->width, pen->flat, pen->pixel, rop);
       }
       left = std::min({left, from.x, to.x});

@@ -40,17 +40,17 @@ inline const StrokePattern& FindStrokePattern(int width, bool flat, int dx, int 
   return p.ready ? p : BuildStrokePattern(width, flat, dx, dy);
 }
 
-// Fills n pixels with one value. The runs of short strokes are mostly 1 to 8 pixels, written
-// with two overlapping stores rather than a loop whose end cannot be foreseen.
+// Fills n pixels with one value. The runs of short strokes are mostly 1 to 4 pixels, written by
+// four stores that cover any such run without a branch on its length (a run of 1 writes its
+// pixel four times), as a branch would be guessed wrong every few runs.
 inline void FillRun(uint32_t* p, int n, uint32_t v) {
   if (n <= 4) {
-    if (n <= 1) {
-      if (n == 1) *p = v;
-      return;
-    }
-    const uint64_t two = (uint64_t{v} << 32) | v;
-    std::memcpy(p, &two, sizeof two);
-    std::memcpy(p + n - 2, &two, sizeof two);
+    if (n <= 0) return;
+    const int last = n - 1;
+    p[0] = v;
+    p[last] = v;
+    p[last > 0 ? 1 : 0] = v;
+    p[last > 1 ? last - 1 : 0] = v;
   } else if (n <= 8) {
     const uint32_t four[4] = {v, v, v, v};
     std::memcpy(p, four, sizeof four);
@@ -60,18 +60,33 @@ inline void FillRun(uint32_t* p, int n, uint32_t v) {
   }
 }
 
-// Draws a short stroke with `solid` (alpha set) when it lies wholly inside `clip`, which lies
-// on the surface; false, with nothing drawn, for every other stroke.
-inline bool FillShortStroke(Surface& s, const RECT& clip, int x0, int y0, int x1, int y1, int width, bool flat,
-                            uint32_t solid) {
+// The shapes of one pen's short strokes, by end minus start; null for pens without kept shapes.
+using StrokePatternTable = StrokePattern[kPatternSide][kPatternSide];
+inline StrokePatternTable* StrokePatternsOf(int width, bool flat) {
+  if (width < kPatternMinWidth || width > kPatternMaxWidth) return nullptr;
+  return &gStrokePatterns[width - kPatternMinWidth][flat ? 1 : 0];
+}
+
+// Draws a short stroke of a pen with kept shapes (`table`) with `solid` (alpha set) when it
+// lies wholly inside `clip`, which lies on the surface; false, with nothing drawn, otherwise.
+inline bool FillShortStroke(Surface& s, const RECT& clip, StrokePatternTable& table, int width, bool flat, int x0,
+                            int y0, int x1, int y1, uint32_t solid) {
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
-  if (!HasStrokePattern(width, dx, dy)) return false;
-  const StrokePattern& p = FindStrokePattern(width, flat, static_cast<int>(dx), static_cast<int>(dy));
-  if (x0 + p.left < clip.left || x0 + p.right > clip.right || y0 + p.top < clip.top || y0 + p.bottom > clip.bottom)
+  if (static_cast<uint64_t>(dx + kPatternReach) >= kPatternSide || static_cast<uint64_t>(dy + kPatternReach) >= kPatternSide)
+    return false;
+  const StrokePattern* p = &table[dy + kPatternReach][dx + kPatternReach];
+  if (!p->ready) p = &BuildStrokePattern(width, flat, static_cast<int>(dx), static_cast<int>(dy));
+  if (x0 + p->left < clip.left || x0 + p->right > clip.right || y0 + p->top < clip.top || y0 + p->bottom > clip.bottom)
     return false;
   const ptrdiff_t stride = s.width;
-  uint32_t* row = s.pixels.data() + (y0 + p.top) * stride + x0;
-  const int count = p.count;
-  for (int k = 0; k < count; ++k, row += stride) FillRun(row + p.runs[k].left, p.runs[k].length, solid);
+  uint32_t* row = s.pixels.data() + (y0 + p->top) * stride + x0;
+  const int count = p->count;
+  for (int k = 0; k < count; ++k, row += stride) FillRun(row + p->runs[k].left, p->runs[k].length, solid);
   return true;
+}
+
+inline bool FillShortStroke(Surface& s, const RECT& clip, int x0, int y0, int x1, int y1, int width, bool flat,
+                            uint32_t solid) {
+  StrokePatternTable* table = StrokePatternsOf(width, flat);
+  return table && FillShortStroke(s, clip, *table, width, flat, x0, y0, x1, y1, solid);
 }
