@@ -119,6 +119,7 @@ struct WindowRecord {
 constexpr int MAX_WINDOWS = 4096;
 constexpr int MAX_CLASSES = 256;
 extern WindowRecord gWindows[MAX_WINDOWS];
+extern std::vector<HWND> gDirtySurfaces;  // windows whose surface changed since they were last shown
 extern WindowClass gClasses[MAX_CLASSES];
 extern std::vector<HWND> gTopLevels;  // creation order
 extern HWND gFocus;
@@ -399,6 +400,7 @@ inline void MarkSurfaceDirty(WindowRecord* w, const RECT& r) {
   RECT clipped;
   RECT all{0, 0, w->surface.width, w->surface.height};
   if (!IntersectRects(&clipped, r, all)) return;
+  if (!w->dirty) gDirtySurfaces.push_back(w->self);
   UnionInto(&w->dirtyRect, clipped, &w->dirty);
 }
 

@@ -168,10 +168,19 @@ void RasterLine(Surface& s, const RECT& clipIn, int x0, int y0, int x1, int y1, 
       }
     } else {
       int start = phase ? *phase : 0;
+      // The place in the pattern steps along with the pixels; it is found anew only where the
+      // walk skips pixels (clipped away).
+      int64_t next = -1, pos = 0;
+      int k = 0;
       WalkLine(s.pixels.data(), s.width, x0, y0, x1, y1, clip, [&](uint32_t& d, int64_t i) {
-        int64_t pos = (start + i) % period;
-        int k = 0;
-        while (pos >= pattern[k]) pos -= pattern[k++];
+        if (i == next) {
+          if (++pos == pattern[k]) pos = 0, k = (k + 1) % patternCount;
+        } else {
+          pos = (start + i) % period;
+          k = 0;
+          while (pos >= pattern[k]) pos -= pattern[k++];
+        }
+        next = i + 1;
         bool on = (k % 2) == 0;
         if (on || fillGaps) d = ApplyRop2(rop, on ? colour : gapColour, d);
       });

@@ -6,6 +6,7 @@
 #include "platform/win/core.h"
 
 WindowRecord gWindows[MAX_WINDOWS];
+std::vector<HWND> gDirtySurfaces;
 WindowClass gClasses[MAX_CLASSES];
 std::vector<HWND> gTopLevels;
 HWND gFocus = nullptr;
@@ -137,10 +138,14 @@ bool NeedsSurface(const WindowRecord* w) {
 }
 
 void FlushDirtySurfaces() {
-  for (WindowRecord& w : gWindows) {
-    if (!w.used || !w.dirty) continue;
-    w.dirty = false;
-    BkSurfaceChanged(w.self, w.dirtyRect);
+  if (gDirtySurfaces.empty()) return;
+  std::vector<HWND> dirty;
+  dirty.swap(gDirtySurfaces);
+  for (HWND hwnd : dirty) {
+    WindowRecord* w = FindWindowRecord(hwnd);
+    if (!w || !w->dirty) continue;  // gone since, or shown already
+    w->dirty = false;
+    BkSurfaceChanged(w->self, w->dirtyRect);
   }
 }
 
