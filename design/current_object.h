@@ -46,6 +46,9 @@ inline int ClampTruncated(double v, int low, int high) {
 // A computed coordinate truncated toward zero into the design's range (NaN gives 0).
 inline int ClampDesignX(double x) { return ClampTruncated(x, DESIGN_COORD_MIN, DESIGN_X_MAX); }
 inline int ClampDesignY(double y) { return ClampTruncated(y, DESIGN_COORD_MIN, DESIGN_Y_MAX); }
+// The same for a whole coordinate (as the double version gives it, without the conversions).
+inline int ClampDesignX(int x) { return x <= DESIGN_COORD_MIN ? DESIGN_COORD_MIN : (x >= DESIGN_X_MAX ? DESIGN_X_MAX : x); }
+inline int ClampDesignY(int y) { return y <= DESIGN_COORD_MIN ? DESIGN_COORD_MIN : (y >= DESIGN_Y_MAX ? DESIGN_Y_MAX : y); }
 // The same for a computed point written as generated point `index`.
 inline bool PutComputedGenPoint(int32_t index, double x, double y) {
   return PutGenPoint(index, ClampDesignX(x), ClampDesignY(y));
