@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/current_object.h"
+#include "design/move_length.h"
 #include "design/object_list.h"
 #include "design/running_stitch.h"
 #include "design/spline.h"
@@ -183,6 +184,7 @@ void GenerateCurvedColumn() { GenerateColumn(true); }
 
 // ---- Emitter ---------------------------------------------------------------------------
 constexpr double COLUMN_PIECE = 120.0;  // longer stitches are cut into pieces of this length
+constexpr int64_t COLUMN_PIECE_SQUARED = 120 * 120;
 
 void EmitColumnStitches() {
   if (gGenerationStatus != GEN_OK || gGenPointCount < 1) return;
@@ -191,8 +193,8 @@ void EmitColumnStitches() {
   for (int32_t j = 0; j < count && gGenerationStatus == GEN_OK; ++j) {
     int x0 = gGenPointX[j], y0 = gGenPointY[j];
     int x1 = gGenPointX[j + 1], y1 = gGenPointY[j + 1];
-    double d = std::hypot(static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));
-    if (d >= COLUMN_PIECE) {  // pieces from a stitch of length 0 at the start on
+    if (SquaredMoveLength(x1 - x0, y1 - y0) >= COLUMN_PIECE_SQUARED) {
+      double d = std::hypot(static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));  // pieces from a stitch of length 0 at the start on
       for (double s = 0.0;; s += COLUMN_PIECE) {
         SendStitchTo(static_cast<int>(x0 + (x1 - x0) * s / d), static_cast<int>(y0 + (y1 - y0) * s / d), STITCH_NORMAL);
         if (d - COLUMN_PIECE <= s) break;

@@ -1,4 +1,4 @@
-// The current object of the generators, the pass's record cache and the point writer.
+// The current object of the generators and the pass's record cache.
 #include "design/current_object.h"
 
 #include "design/object_list.h"
@@ -41,27 +41,4 @@ uint16_t PreviousObjectType(uint32_t rec) {
 bool DesignIsMetric() {
   if (ListIsEmpty(gDesign, gDesignSize)) return false;
   return RecUWord(gDesign, 0, REC_CURVED) == 0xFFFF;
-}
-
-bool PutGenPoint(int32_t index, int x, int y) {
-  if (index < 0 || index >= GEN_POINT_CAPACITY) {
-    gGenerationStatus = GEN_POINTS_FULL;
-    return false;
-  }
-  gGenPointX[index] = static_cast<int16_t>(x);
-  gGenPointY[index] = static_cast<int16_t>(y);
-  return true;
-}
-
-static int ClampTruncated(double v, int low, int high) {
-  if (!(v == v)) return 0;
-  if (v <= low) return low;
-  if (v >= high) return high;
-  return static_cast<int>(v);
-}
-int ClampDesignX(double x) { return ClampTruncated(x, DESIGN_COORD_MIN, DESIGN_X_MAX); }
-int ClampDesignY(double y) { return ClampTruncated(y, DESIGN_COORD_MIN, DESIGN_Y_MAX); }
-
-bool PutComputedGenPoint(int32_t index, double x, double y) {
-  return PutGenPoint(index, ClampDesignX(x), ClampDesignY(y));
 }

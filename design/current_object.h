@@ -26,10 +26,30 @@ uint16_t PreviousObjectType(uint32_t rec);
 // curved word. Densities and lengths of its records are read in that unit system.
 bool DesignIsMetric();
 // Writes generated point `index`; past the arrays' capacity nothing is written, the status
-// becomes GEN_POINTS_FULL and the result is false.
-bool PutGenPoint(int32_t index, int x, int y);
-// The same for a computed point: truncated toward zero and held inside the design's range.
-bool PutComputedGenPoint(int32_t index, double x, double y);
+// becomes GEN_POINTS_FULL and the result is false. Inline: every generated point passes here.
+inline bool PutGenPoint(int32_t index, int x, int y) {
+  if (index < 0 || index >= GEN_POINT_CAPACITY) {
+    gGenerationStatus = GEN_POINTS_FULL;
+    return false;
+  }
+  gGenPointX[index] = static_cast<int16_t>(x);
+  gGenPointY[index] = static_cast<int16_t>(y);
+  return true;
+}
+// v truncated toward zero into low..high (NaN gives 0).
+inline int ClampTruncated(double v, int low, int high) {
+  if (!(v == v)) return 0;
+  if (v <= low) return low;
+  if (v >= high) return high;
+  return static_cast<int>(v);
+}
 // A computed coordinate truncated toward zero into the design's range (NaN gives 0).
-int ClampDesignX(double x);
-int ClampDesignY(double y);
+inline int ClampDesignX(double x) { return ClampTruncated(x, DESIGN_COORD_MIN, DESIGN_X_MAX); }
+inline int ClampDesignY(double y) { return ClampTruncated(y, DESIGN_COORD_MIN, DESIGN_Y_MAX); }
+// The same for a whole coordinate (as the double version gives it, without the conversions).
+inline int ClampDesignX(int x) { return x <= DESIGN_COORD_MIN ? DESIGN_COORD_MIN : (x >= DESIGN_X_MAX ? DESIGN_X_MAX : x); }
+inline int ClampDesignY(int y) { return y <= DESIGN_COORD_MIN ? DESIGN_COORD_MIN : (y >= DESIGN_Y_MAX ? DESIGN_Y_MAX : y); }
+// The same for a computed point written as generated point `index`.
+inline bool PutComputedGenPoint(int32_t index, double x, double y) {
+  return PutGenPoint(index, ClampDesignX(x), ClampDesignY(y));
+}

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "design/current_object.h"
+#include "design/move_length.h"
 #include "design/object_list.h"
 #include "design/running_stitch.h"
 #include "design/satin.h"
@@ -52,6 +53,7 @@ void GenerateCurvedRadial() { GenerateRadial(true); }
 
 // ---- Emitter ---------------------------------------------------------------------------
 constexpr double RADIAL_PIECE = 40.0;   // long stitches are cut into pieces of this length
+constexpr int64_t RADIAL_PIECE_SQUARED = 40 * 40;
 constexpr double RADIAL_STAGGER = 14.0;  // the first piece grows by this per stitch, twice
 
 void EmitRadialStitches() {
@@ -63,8 +65,8 @@ void EmitRadialStitches() {
   for (int32_t j = 0; j < count && gGenerationStatus == GEN_OK; ++j) {
     int x0 = gGenPointX[j], y0 = gGenPointY[j];
     int x1 = gGenPointX[j + 1], y1 = gGenPointY[j + 1];
-    double d = std::hypot(static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));
-    if (d >= RADIAL_PIECE) {
+    if (SquaredMoveLength(x1 - x0, y1 - y0) >= RADIAL_PIECE_SQUARED) {
+      double d = std::hypot(static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));
       double s = first;
       for (;; s += RADIAL_PIECE) {
         SendStitchTo(static_cast<int>(x0 + (x1 - x0) * s / d), static_cast<int>(y0 + (y1 - y0) * s / d), STITCH_NORMAL);

@@ -1,5 +1,5 @@
 // Running-stitch emitters of walks, beans, jumps and jump-trims, and the shared frame of
-// every sewn object: pen-tracking moves, tie-in, travel and tie-off.
+// every sewn object: the pen's reset, tie-in, travel and tie-off.
 #include "design/running_stitch.h"
 
 #include <cmath>
@@ -14,21 +14,6 @@
 void ResetPen() {
   gPenX = gPenY = 0.0f;
   gPenPlaced = 0;
-}
-
-void PlacePen(float x, float y) {
-  gPenX = x;
-  gPenY = y;
-  gPenPlaced = 1;
-}
-
-void SendMove(int dx, int dy, uint16_t flag) {
-  EmitStitch(static_cast<int16_t>(dx), static_cast<int16_t>(dy), REC_STITCH, flag);
-  PlacePen(gPenX + static_cast<float>(dx), gPenY + static_cast<float>(dy));
-}
-
-void SendStitchTo(int x, int y, uint16_t flag) {
-  SendMove(x - static_cast<int>(gPenX), y - static_cast<int>(gPenY), flag);
 }
 
 // ---- Units ----------------------------------------------------------------------------

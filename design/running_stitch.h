@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "design/design_globals.h"
+#include "design/pen.h"
 
 void EmitStraightWalk();
 void EmitCurvedWalk();
@@ -25,13 +26,8 @@ void JumpToObjectStart();
 // LIST_END when there is no current object.
 uint32_t BeginSewnObject();
 
-// Pen-tracking moves: the pen always holds the position the last move reached.
-void ResetPen();  // (0, 0), not placed
-void PlacePen(float x, float y);
-// Sends the move from the pen to the integer point (x, y) of the move frame.
-void SendStitchTo(int x, int y, uint16_t flag);
-// Sends a relative move and advances the pen by it.
-void SendMove(int dx, int dy, uint16_t flag);
+// The pen at (0, 0), not placed (the moves that follow it are in design/pen.h).
+void ResetPen();
 
 // Stitch length of a record in design units, clamped to lo..hi thousandths of an inch:
 // an inch design stores thousandths of an inch, a metric design 0.1 mm (design units).

@@ -6,6 +6,7 @@
 
 #include "design/current_object.h"
 #include "design/curve_sampling.h"
+#include "design/move_length.h"
 #include "design/object_list.h"
 #include "design/running_stitch.h"
 #include "design/spline.h"
@@ -311,8 +312,8 @@ void FeatherColumnStitches(uint32_t rec) {
 }
 
 // ---- Emitter ---------------------------------------------------------------------------
-constexpr double LONG_STITCH = 120.0;       // longer stitches are sewn in two halves
-constexpr double SLOW_SPEED_STITCH = 88.0;  // in slow speed longer ones are cut into pieces
+constexpr int LONG_STITCH = 120;       // longer stitches are sewn in two halves
+constexpr int SLOW_SPEED_STITCH = 88;  // in slow speed longer ones are cut into pieces
 
 // Sends the stitch from (x0, y0) to (x1, y1) of length d in slow-speed pieces: r/2, 60 (m-1
 // times), 80, 60 (m-1 times), r/2, where r starts at d - 80 and loses 120 per extra 60 pair.
@@ -346,13 +347,13 @@ void EmitSatinStitches(int extended) {
   for (int32_t j = 0; j < count && gGenerationStatus == GEN_OK; ++j) {
     int x0 = gGenPointX[j], y0 = gGenPointY[j];
     int x1 = gGenPointX[j + 1], y1 = gGenPointY[j + 1];
-    double d = std::hypot(static_cast<double>(x1 - x0), static_cast<double>(y1 - y0));
+    int64_t squared = SquaredMoveLength(x1 - x0, y1 - y0);
     if (gLongStitchMode == -1) {
-      if (d > SLOW_SPEED_STITCH)
-        SendSlowSpeedPieces(x0, y0, x1, y1, d);
+      if (squared > SLOW_SPEED_STITCH * SLOW_SPEED_STITCH)
+        SendSlowSpeedPieces(x0, y0, x1, y1, std::hypot(static_cast<double>(x1 - x0), static_cast<double>(y1 - y0)));
       else
         SendStitchTo(x1, y1, STITCH_NORMAL);
-    } else if (d <= LONG_STITCH) {
+    } else if (squared <= LONG_STITCH * LONG_STITCH) {
       SendStitchTo(x1, y1, STITCH_NORMAL);
     } else {
       NextRandom();

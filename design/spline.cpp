@@ -73,18 +73,8 @@ float FitChordLengthSpline(const float* x, const float* y, int n, float* length,
   return total;
 }
 
-int TruncateToInt(double v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0) return INT32_MAX;
-  if (v <= -2147483648.0) return INT32_MIN;
-  return static_cast<int>(v);
-}
-
-void RailPointAt(const SplineRail& r, bool curved, int k, float s, float l, int* px, int* py) {
-  if (!curved) {
-    *px = TruncateToInt(r.x[k] + (r.x[k + 1] - r.x[k]) * s / l);
-    *py = TruncateToInt(r.y[k] + (r.y[k + 1] - r.y[k]) * s / l);
-  } else if (s > l) {
+void SplineRailPointAt(const SplineRail& r, int k, float s, float l, int* px, int* py) {
+  if (s > l) {
     *px = TruncateToInt(r.x[k + 1]);
     *py = TruncateToInt(r.y[k + 1]);
   } else {

@@ -17,7 +17,12 @@ float FitChordLengthSpline(const float* x, const float* y, int n, float* length,
                            float* y2);
 
 // v truncated toward zero to an int; values beyond the int range saturate and NaN gives 0.
-int TruncateToInt(double v);
+inline int TruncateToInt(double v) {
+  if (!(v == v)) return 0;
+  if (v >= 2147483647.0) return INT32_MAX;
+  if (v <= -2147483648.0) return INT32_MIN;
+  return static_cast<int>(v);
+}
 
 // One rail of a column: its knots, and for a curved rail the chord-length spline through them.
 struct SplineRail {
@@ -31,6 +36,16 @@ struct SplineRail {
   int knots;
 };
 
+// The point at distance s along segment k (of length l) of a curved rail, truncated toward
+// zero: on the spline, or its end knot for a position past the segment's end.
+void SplineRailPointAt(const SplineRail& r, int k, float s, float l, int* px, int* py);
 // The rail point at distance s along segment k (of length l), truncated toward zero: on the
-// straight segment, or on the spline (a position past the segment's end gives its end knot).
-void RailPointAt(const SplineRail& r, bool curved, int k, float s, float l, int* px, int* py);
+// straight segment, or on the spline. Inline: every zigzag point is one.
+inline void RailPointAt(const SplineRail& r, bool curved, int k, float s, float l, int* px, int* py) {
+  if (curved) {
+    SplineRailPointAt(r, k, s, l, px, py);
+    return;
+  }
+  *px = TruncateToInt(r.x[k] + (r.x[k + 1] - r.x[k]) * s / l);
+  *py = TruncateToInt(r.y[k] + (r.y[k + 1] - r.y[k]) * s / l);
+}

@@ -7,11 +7,6 @@
 #include "files/jef.h"
 #include "files/sew.h"
 
-uint32_t LastRealPointIndex(uint32_t index) {
-  while (index > 0 && IsStitchMarker(gStitchList[index].x)) --index;
-  return index;
-}
-
 // True when `entries` more entries fit after the current end of the list; otherwise the
 // generation is marked as overflowing.
 static bool StitchListHasRoom(uint32_t entries) {
@@ -21,7 +16,7 @@ static bool StitchListHasRoom(uint32_t entries) {
   return false;
 }
 
-void AppendToStitchList(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
+void AppendMarkedMoveToStitchList(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
   if (kind <= 0) return;
   switch (flag) {
     case STITCH_COLOUR_CHANGE:
@@ -46,7 +41,7 @@ void AppendToStitchList(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
   ++gStitchCount;
 }
 
-void EmitStitch(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
+int16_t EncodeStitchRecord(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
   if ((gOutputFormat == FMT_DST || gOutputFormat == FMT_DST_ALT) && kind == REC_FILLER) kind = REC_STITCH;
   switch (gOutputFormat) {
     case FMT_DST:
@@ -73,5 +68,5 @@ void EmitStitch(int16_t dx, int16_t dy, int16_t kind, uint16_t flag) {
     default:
       break;  // no encoder: the move only reaches the stitch list
   }
-  if (gFreeOffset > 0) AppendToStitchList(dx, dy, kind, flag);
+  return kind;
 }
