@@ -108,6 +108,8 @@ void Repaint(benchmark::State& state, const char* letterSize) {
 
 void BM_RepaintFifteenLayersAtMinimumSize(benchmark::State& state) { Repaint(state, ""); }
 void BM_RepaintFifteenLayersAtTwoInches(benchmark::State& state) { Repaint(state, "2.00"); }
+// About as many stitches (47k) as 2-inch letters had with the earlier alphabets.
+void BM_RepaintFifteenLayersAt1_25Inches(benchmark::State& state) { Repaint(state, "1.25"); }
 
 // A click on the boldness spin buttons (up, then down) until the program is idle: the layout
 // of the current layer and the repaint of all 15.
@@ -194,6 +196,7 @@ BENCHMARK(BM_WindowSystemPaintOfWholeWindow)->Unit(benchmark::kMillisecond);
 
 BENCHMARK(BM_RepaintFifteenLayersAtMinimumSize)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintFifteenLayersAtTwoInches)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RepaintFifteenLayersAt1_25Inches)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanelChangeOnFifteenLayers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShadedDrawingOf400kStitchesAtHalfSize)->Unit(benchmark::kMillisecond);
 

@@ -322,6 +322,38 @@ BOOL PolylineTo(HDC hdc, const POINT* points, int count) {
   return TRUE;
 }
 
+namespace {
+
+// The pens PolylineToWithPens meets, by handle: a run of segments alternates between a few.
+struct KnownPen {
+  HPEN handle;
+  const Pen* pen;
+  StrokePatternTable* shapes;  // its kept short strokes when drawn in R2_COPYPEN, else null
+};
+
+struct KnownPens {
+  KnownPen slots[8] = {};
+  int rop;
+  // The pen of `h`, or null when `h` is no pen (the pen before it then stays).
+  const KnownPen* Find(HPEN h) {
+    KnownPen& k = slots[(reinterpret_cast<uintptr_t>(h) ^ (reinterpret_cast<uintptr_t>(h) >> 16)) & 7];
+    if (k.handle == h) return &k;
+    GdiObject* o = FindGdi(h, GDI_PEN);
+    if (!o) return nullptr;
+    if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
+    k = KnownPen{h, &o->pen, rop == R2_COPYPEN ? StrokePatternsOf(o->pen.width, o->pen.flat) : nullptr};
+    return &k;
+  }
+};
+
+// Whether a segment of no length drawn with `pen` is wholly drawn over by the next one, which
+// starts where it lies: that one's round start covers the same pixels when it has the same width.
+bool CoveredByNext(const Pen& pen, const Pen& next) {
+  return next.visible && !pen.flat && !next.flat && next.width == pen.width;
+}
+
+}  // namespace
+
 BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int count) {
   DcRecord* dc = FindDc(hdc);
   if (!dc || !points || !pens || count < 1) return FALSE;
@@ -332,34 +364,27 @@ BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int coun
   const uint32_t gap = PixelFromColour(dc->state.bkColour);
   const int toDeviceX = dc->state.viewportOrg.x - dc->state.windowOrg.x;
   const int toDeviceY = dc->state.viewportOrg.y - dc->state.windowOrg.y;
-  // The pens met so far by handle: a run of segments alternates between a few pens.
-  struct Known {
-    HPEN handle;
-    const Pen* pen;
-  } known[8] = {};
+  KnownPens known;
+  known.rop = rop;
   HPEN current = dc->state.pen;
   const Pen* pen = &PenOf(dc);
   StrokePatternTable* shapes = rop == R2_COPYPEN ? StrokePatternsOf(pen->width, pen->flat) : nullptr;
   POINT from = Dev(dc, dc->state.pos.x, dc->state.pos.y);
+  // The pen segment i + 1 is drawn with.
+  auto NextPen = [&](int i) -> const Pen& {
+    const KnownPen* next = pens[i + 1] == current ? nullptr : known.Find(pens[i + 1]);
+    return next ? *next->pen : *pen;
+  };
   // What was drawn: the box of the ends of every visible segment, widened by the widest pen.
   int left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN, reach = -1;
   for (int i = 0; i < count; ++i) {
     if (pens[i] != current) {
-      Known& k = known[(reinterpret_cast<uintptr_t>(pens[i]) ^ (reinterpret_cast<uintptr_t>(pens[i]) >> 16)) & 7];
-      if (k.handle != pens[i]) {
-        if (GdiObject* o = FindGdi(pens[i], GDI_PEN)) {
-          if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
-          k = Known{pens[i], &o->pen};
-        }
-      }
-      if (k.handle == pens[i]) {
-        pen = k.pen, current = pens[i];
-        shapes = rop == R2_COPYPEN ? StrokePatternsOf(pen->width, pen->flat) : nullptr;
-      }
+      if (const KnownPen* k = known.Find(pens[i])) pen = k->pen, shapes = k->shapes, current = pens[i];
     }
     const POINT to{points[i].x + toDeviceX, points[i].y + toDeviceY};
     if (shapes && i + 1 < count) {  // the next stroke's shape, likely of the same pen
-      const int64_t nx = int64_t{points[i + 1].x} - points[i].x + kPatternReach, ny = int64_t{points[i + 1].y} - points[i].y + kPatternReach;
+      const int64_t nx = int64_t{points[i + 1].x} - points[i].x + kPatternReach;
+      const int64_t ny = int64_t{points[i + 1].y} - points[i].y + kPatternReach;
       if (static_cast<uint64_t>(nx) < kPatternSide && static_cast<uint64_t>(ny) < kPatternSide) __builtin_prefetch(&(*shapes)[ny][nx]);
     }
     if (draw && pen->visible) {
@@ -367,6 +392,8 @@ BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int coun
         int phase = 0;
         RasterLine(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->pixel, rop, pen->pattern, pen->count, &phase,
                    opaque, gap);
+      } else if (shapes && to.x == from.x && to.y == from.y && i + 1 < count && CoveredByNext(*pen, NextPen(i))) {
+        // nothing to draw: the next segment draws the same pixels over it
       } else if (!shapes || !FillShortStroke(*t.surface, t.clip, *shapes, pen->width, pen->flat, from.x, from.y, to.x,
                                              to.y, pen->pixel | 0xFF000000u)) {
         RasterWideLine(*t.surface, t.clip, from.x, from.y, to.x, to.y, pen->width, pen->flat, pen->pixel, rop);

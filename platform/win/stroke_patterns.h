@@ -2,7 +2,7 @@
 // drawing loops that draw hundreds of thousands of them.
 #pragma once
 #include <cstdint>
-#include <cstring>
+#include <cstddef>
 
 #include "platform/win/core.h"
 
@@ -40,24 +40,9 @@ inline const StrokePattern& FindStrokePattern(int width, bool flat, int dx, int 
   return p.ready ? p : BuildStrokePattern(width, flat, dx, dy);
 }
 
-// Fills n pixels with one value. The runs of short strokes are mostly 1 to 4 pixels, written by
-// four stores that cover any such run without a branch on its length (a run of 1 writes its
-// pixel four times), as a branch would be guessed wrong every few runs.
+// Fills n pixels with one value.
 inline void FillRun(uint32_t* p, int n, uint32_t v) {
-  if (n <= 4) {
-    if (n <= 0) return;
-    const int last = n - 1;
-    p[0] = v;
-    p[last] = v;
-    p[last > 0 ? 1 : 0] = v;
-    p[last > 1 ? last - 1 : 0] = v;
-  } else if (n <= 8) {
-    const uint32_t four[4] = {v, v, v, v};
-    std::memcpy(p, four, sizeof four);
-    std::memcpy(p + n - 4, four, sizeof four);
-  } else {
-    for (int i = 0; i < n; ++i) p[i] = v;
-  }
+  for (int i = 0; i < n; ++i) p[i] = v;
 }
 
 // The shapes of one pen's short strokes, by end minus start; null for pens without kept shapes.

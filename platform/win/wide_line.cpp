@@ -14,7 +14,6 @@
 // on a flat end goes by the half-open range.
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "platform/win/core.h"
 #include "platform/win/stroke_patterns.h"

@@ -403,7 +403,7 @@ TEST_F(RasterTest, WideLinesDrawnTwiceInAnInvertingModeRestoreEveryPixel) {
 }
 
 // A long run of short segments that changes pen at every segment, with segments of every
-// kind: short ones inside, ones crossing the edge, long ones, zero-length ones, 1-pixel and
+// kind: short ones inside, ones crossing the edge, long ones, ones of no length, 1-pixel and
 // dashed pens, a null pen and a handle that is no pen (which keeps the pen before it).
 TEST_F(RasterTest, SegmentsWithTheirOwnPensDrawWhatOneLineToPerSegmentDraws) {
   Canvas one(90, 40), batch(90, 40);
@@ -422,7 +422,8 @@ TEST_F(RasterTest, SegmentsWithTheirOwnPensDrawWhatOneLineToPerSegmentDraws) {
   POINT at{45, 20};
   for (int i = 0; i < 6000; ++i) {
     int reach = i % 50 == 0 ? 60 : 6;  // now and then a long segment, often off the canvas
-    at = POINT{std::clamp<LONG>(at.x + next(2 * reach + 1) - reach, -20, 110), std::clamp<LONG>(at.y + next(2 * reach + 1) - reach, -20, 60)};
+    if (i % 7 != 3)  // every seventh segment has no length
+      at = POINT{std::clamp<LONG>(at.x + next(2 * reach + 1) - reach, -20, 110), std::clamp<LONG>(at.y + next(2 * reach + 1) - reach, -20, 60)};
     points.push_back(at);
     pens.push_back(i % 97 == 5 ? notAPen : kinds[static_cast<size_t>(next(static_cast<int>(kinds.size())))]);
   }
