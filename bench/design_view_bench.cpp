@@ -183,8 +183,9 @@ void BM_WindowSystemPaintOfWholeWindow(benchmark::State& state) {
   HDC hdc = GetDC(gMainWindow);
   RECT all;
   GetClientRect(gMainWindow, &all);
-  for (auto _ : state) {
-    FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  int k = 0;
+  for (auto _ : state) {  // every pixel changes, so the window and every control over it repaint
+    FillRect(hdc, &all, static_cast<HBRUSH>(GetStockObject(k++ % 2 ? WHITE_BRUSH : LTGRAY_BRUSH)));
     Pump();
   }
   ReleaseDC(gMainWindow, hdc);
