@@ -78,8 +78,8 @@ static bool HasShortStitch(uint32_t count) {
   for (uint32_t i = 0; i + 1 < count; ++i) {
     const StitchPoint a = gStitchList[i], b = gStitchList[i + 1];
     if (IsStitchMarker(a.x) || IsStitchMarker(b.x)) continue;
-    const int dx = b.x - a.x, dy = b.y - a.y;
-    if (dx * dx + dy * dy < 9) return true;  // Distance below 3.0, exactly
+    const int64_t dx = b.x - a.x, dy = b.y - a.y;  // up to 65,535 apart: squares pass 32 bits
+    if (dx * dx + dy * dy < 9) return true;         // Distance below 3.0, exactly
   }
   return false;
 }

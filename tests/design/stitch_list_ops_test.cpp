@@ -45,6 +45,9 @@ TEST_F(StitchListOpsTest, CleanUpMergesStitchesShorterThanThreeUnits) {
        {{0, 0}, {20, 0}, J, {40, 0}, {60, 0}, {61, 0}, {80, 0}, {100, 0}},
        {{0, 0}, {20, 0}, J, {40, 0}, {60, 0}, {61, 0}, {80, 0}, {100, 0}}},
       {"long stitches stay", {{0, 0}, {3, 0}, {6, 0}, {9, 0}, {12, 0}}, {{0, 0}, {3, 0}, {6, 0}, {9, 0}, {12, 0}}},
+      {"stitches across the whole coordinate range stay",
+       {{-32000, -32000}, {29000, 32000}, {-32000, 32000}, {29000, -32000}, {-32000, -32000}},
+       {{-32000, -32000}, {29000, 32000}, {-32000, 32000}, {29000, -32000}, {-32000, -32000}}},
       {"a list without four stitches in a row ends the scan", {{0, 0}, J, {1, 0}, C, {2, 0}}, {{0, 0}, J, {1, 0}, C, {2, 0}}},
   };
   for (const CleanCase& c : cases) {
