@@ -25,8 +25,6 @@
 
 namespace {
 
-LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
-
 void Pump() { PumpUntilIdle(100000, gMainWindow); }
 
 void Click(HWND control) {
@@ -56,16 +54,7 @@ void StartOnce() {
   SetProgramFolderOverride(nullptr);
   std::filesystem::copy_file(GetProgramFolder() + "/LaceObjects.ldf", product / "LaceObjects.ldf",
                              std::filesystem::copy_options::overwrite_existing);
-  WNDCLASS wc{};
-  wc.lpfnWndProc = PlainProc;
-  wc.lpszClassName = "QvBenchFrameProbe";
-  RegisterClass(&wc);
-  HWND probe = CreateWindow("QvBenchFrameProbe", "", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
-  RECT outer, client;
-  GetWindowRect(probe, &outer);
-  GetClientRect(probe, &client);
-  DestroyWindow(probe);
-  SetWorkArea(RECT{0, 0, 1008 + (outer.right - outer.left) - client.right, 642 + (outer.bottom - outer.top) - client.bottom});
+  SetWorkAreaForClient(1008, 642);
   if (!StartProgram(GetModuleHandle(nullptr), SW_SHOWNORMAL)) std::abort();
   Pump();
 }

@@ -67,6 +67,16 @@ void SetCurrentDesign(uint8_t* buffer, uint32_t size) {
   DeriveListState();
 }
 
+KeptDesign KeepCurrentDesign() { return KeptDesign{gDesign, gDesignSize, gFreeOffset, gLastObjectOffset, NewObjectNumber()}; }
+
+void RestoreCurrentDesign(const KeptDesign& kept) {
+  gDesign = kept.design;
+  gDesignSize = kept.size;
+  gFreeOffset = kept.freeOffset;
+  gLastObjectOffset = kept.lastObjectOffset;
+  SetNewObjectNumber(kept.newObjectNumber);
+}
+
 // Room for a record of n points at gFreeOffset, with a valid predecessor to link from.
 static bool CommitFits(int n, uint32_t predecessor) {
   if (n > NEW_OBJECT_MAX_POINTS || gDesign == nullptr) return false;

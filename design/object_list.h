@@ -31,6 +31,16 @@ uint32_t FindLastObject();
 void SetCurrentDesign(uint8_t* buffer, uint32_t size);
 void DeriveListState();
 
+// The current design (buffer, size, offsets and the template's object number), kept while
+// work is done in another buffer and put back as it was afterwards.
+struct KeptDesign {
+  uint8_t* design;
+  uint32_t size, freeOffset, lastObjectOffset;
+  int newObjectNumber;
+};
+KeptDesign KeepCurrentDesign();
+void RestoreCurrentDesign(const KeptDesign& kept);
+
 int CommitNewObject(int pointCount);
 void ThinFillOutline(int objectNumber);
 void CompactObjectList();

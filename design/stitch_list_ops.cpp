@@ -185,8 +185,7 @@ void StartConvertedListTemplate() {
 void ConvertStitchListToObjects() {
   int slot = gCurrentLayer;
   if (gStitchList == nullptr || slot < 0 || slot >= SLOT_MOTIF_BLOCK_COUNT || gSlotMotifBuffers[slot] == nullptr) return;
-  uint8_t* keptDesign = gDesign;
-  uint32_t keptSize = gDesignSize, keptFree = gFreeOffset, keptLast = gLastObjectOffset;
+  const KeptDesign kept = KeepCurrentDesign();
 
   // The walks and jump-trims leave room for the closing jump-trim.
   gDesign = gSlotMotifBuffers[slot];
@@ -258,13 +257,10 @@ void ConvertStitchListToObjects() {
     gMotifBaseSize = ImportedHeight();
   }
 
-  SetNewObjectNumber(2);
   gRecordCount = gStitchCount;
   gStitchCount = 0;
-  gDesign = keptDesign;
-  gDesignSize = keptSize;
-  gLastObjectOffset = keptLast;
-  gFreeOffset = keptFree;
+  RestoreCurrentDesign(kept);
+  SetNewObjectNumber(2);
   gMotifSize = gMotifBaseSize;
 }
 

@@ -479,9 +479,7 @@ bool RecogniseImportedDesign() {
   if (slot < 0 || slot >= SLOT_MOTIF_BLOCK_COUNT || gSlotMotifBuffers[slot] == nullptr) return false;
   uint8_t* block = gSlotMotifBuffers[slot];
   if (ListIsEmpty(block, SLOT_MOTIF_BLOCK_SIZE)) return false;
-  uint8_t* keptDesign = gDesign;
-  const uint32_t keptSize = gDesignSize, keptFree = gFreeOffset, keptLast = gLastObjectOffset;
-  const int keptNumber = NewObjectNumber();
+  const KeptDesign kept = KeepCurrentDesign();
   SetCurrentDesign(block, SLOT_MOTIF_BLOCK_SIZE);
   const bool generated = RegenerateStitchList() == GEN_OK && gStitchCount > 1;
   if (generated) {
@@ -492,10 +490,6 @@ bool RecogniseImportedDesign() {
     gDesignSize = SLOT_MOTIF_BLOCK_SIZE;
     FinishImportedDesignBlock();
   }
-  gDesign = keptDesign;
-  gDesignSize = keptSize;
-  gFreeOffset = keptFree;
-  gLastObjectOffset = keptLast;
-  SetNewObjectNumber(keptNumber);
+  RestoreCurrentDesign(kept);
   return generated;
 }

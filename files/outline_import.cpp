@@ -450,9 +450,7 @@ void NormaliseImportedDesign() {
 bool ImportOutlineFileIntoLayer() {
   const int slot = gCurrentLayer;
   if (slot < 0 || slot >= SLOT_MOTIF_BLOCK_COUNT || gSlotMotifBuffers[slot] == nullptr) return false;
-  uint8_t* keptDesign = gDesign;
-  const uint32_t keptSize = gDesignSize, keptFree = gFreeOffset, keptLast = gLastObjectOffset;
-  const int keptNumber = NewObjectNumber();
+  const KeptDesign kept = KeepCurrentDesign();
   gDesign = gSlotMotifBuffers[slot];
   // Room is kept for the closing jump-trim.
   gDesignSize = SLOT_MOTIF_BLOCK_SIZE - RecordBytes(2);
@@ -466,10 +464,6 @@ bool ImportOutlineFileIntoLayer() {
   } else {
     std::memset(gDesign, 0, SLOT_MOTIF_BLOCK_SIZE);
   }
-  gDesign = keptDesign;
-  gDesignSize = keptSize;
-  gFreeOffset = keptFree;
-  gLastObjectOffset = keptLast;
-  SetNewObjectNumber(keptNumber);
+  RestoreCurrentDesign(kept);
   return built;
 }

@@ -160,20 +160,23 @@ void ShowLetteringTextInPanel(uint16_t order) {
   }
 }
 
+void FormatMotifVariantEntry(char* out, size_t size, const char* name, int index) {
+  if (name[0] == '-') {
+    char letter[2] = {static_cast<char>('A' + index), '\0'};
+    std::snprintf(out, size, "%3s  %1s", name, letter);
+  } else {
+    std::snprintf(out, size, "%3s  %1d", name, index + 1);
+  }
+}
+
 void ShowMotifVariantList(int motifIndex) {
   ClearPanelList(PANEL_MOTIF_VARIANT_LIST);
   AddPanelListEntry(PANEL_MOTIF_VARIANT_LIST, " None");
   int count = gMotifHeader != nullptr ? GetU16(gMotifHeader, GH_VARIANT_COUNT) : 0;
   const char* name = MotifListText(motifIndex);
-  bool lettered = name[0] == '-';
   for (int j = 0; j < count && j < 26; ++j) {
     char entry[CATALOGUE_NAME_CHARS + 16];
-    if (lettered) {
-      char letter[2] = {static_cast<char>('A' + j), '\0'};
-      std::snprintf(entry, sizeof entry, "%3s  %1s", name, letter);
-    } else {
-      std::snprintf(entry, sizeof entry, "%3s  %1d", name, j + 1);
-    }
+    FormatMotifVariantEntry(entry, sizeof entry, name, j);
     AddPanelListEntry(PANEL_MOTIF_VARIANT_LIST, entry);
   }
   // 0 and '@' both mean no picture: the " None" entry.

@@ -2,6 +2,8 @@
 // layer's lettering in the panel again, the start-up slots and exchanging two layers.
 #pragma once
 
+#include <cstddef>
+
 #include "lettering/lettering_globals.h"
 #include "platform/panel_hooks.h"
 
@@ -44,3 +46,6 @@ void ShowLetteringTextInPanel(uint16_t order);
 // letters A, B, ... after a name that starts with '-', else 1, 2, ...); the entry of
 // gMotifVariantLetter is selected, " None" when it names no picture.
 void ShowMotifVariantList(int motifIndex);
+// The motif list's entry for picture `index` (from 0) of the pack `name`: "name  A" when the
+// name starts with '-' (packs of letters), "name  1" otherwise.
+void FormatMotifVariantEntry(char* out, size_t size, const char* name, int index);

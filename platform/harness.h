@@ -17,6 +17,9 @@ bool IsHeadless();
 void ResetWindowLayer();
 // The work area (and screen) that SystemParametersInfo and GetSystemMetrics report.
 void SetWorkArea(const RECT& area);
+// A work area in which an overlapped window fills the screen with a client area of
+// width x height (the window layer's frame added).
+void SetWorkAreaForClient(int width, int height);
 void ClearWorkArea();
 
 // Runs a standard loop (IsDialogMessage for `dialogWindow` when given, then TranslateMessage and

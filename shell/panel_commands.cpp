@@ -553,15 +553,9 @@ void ChooseMotifPack(int i) {
     ShowSizeField(Control(CTL_MOTIF_SIZE_EDIT), gMotifSize);
     gMotifWidth = 100;
     ShowNumberField(CTL_MOTIF_WIDTH_EDIT, gMotifWidth);
-    bool lettered = gDesignName[0] == '-';
     for (int j = 0; j < gVariantCount && j < kVariantEntryLimit; ++j) {
       char entry[sizeof gDesignName + 16];
-      if (lettered) {
-        char letter[2] = {static_cast<char>('A' + j), '\0'};
-        std::snprintf(entry, sizeof entry, "%3s  %1s", gDesignName, letter);
-      } else {
-        std::snprintf(entry, sizeof entry, "%3s  %1d", gDesignName, j + 1);
-      }
+      FormatMotifVariantEntry(entry, sizeof entry, gDesignName, j);
       AddListEntry(CTL_MOTIF_VARIANT_COMBO, entry);
     }
     if (HWND variants = Control(CTL_MOTIF_VARIANT_COMBO)) SendMessage(variants, CB_SETCURSEL, 0, 0);

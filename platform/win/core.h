@@ -327,6 +327,11 @@ struct DcRecord {
   DcPen pen;
 };
 DcPen PenDetails(const GdiObject* pen);  // null: the invisible pen
+// The drawing details of a pen object, worked out on first use and kept on it.
+inline const DcPen& KeptPenDetails(GdiObject* pen) {
+  if (!pen->penRead) pen->pen = PenDetails(pen), pen->penRead = true;
+  return pen->pen;
+}
 constexpr int MAX_DCS = 1024;
 extern DcRecord gDcs[MAX_DCS];
 inline DcRecord* FindDc(HDC hdc) {

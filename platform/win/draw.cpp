@@ -324,6 +324,11 @@ BOOL PolylineTo(HDC hdc, const POINT* points, int count) {
 
 namespace {
 
+// The kept short strokes of a pen drawn in raster mode `rop`: only R2_COPYPEN has them.
+StrokePatternTable* ShapesFor(const Pen& pen, int rop) {
+  return rop == R2_COPYPEN ? StrokePatternsOf(pen.width, pen.flat) : nullptr;
+}
+
 // The pens PolylineToWithPens meets, by handle: a run of segments alternates between a few.
 struct KnownPen {
   HPEN handle;
@@ -340,8 +345,8 @@ struct KnownPens {
     if (k.handle == h) return &k;
     GdiObject* o = FindGdi(h, GDI_PEN);
     if (!o) return nullptr;
-    if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
-    k = KnownPen{h, &o->pen, rop == R2_COPYPEN ? StrokePatternsOf(o->pen.width, o->pen.flat) : nullptr};
+    const Pen& pen = KeptPenDetails(o);
+    k = KnownPen{h, &pen, ShapesFor(pen, rop)};
     return &k;
   }
 };
@@ -368,7 +373,7 @@ BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int coun
   known.rop = rop;
   HPEN current = dc->state.pen;
   const Pen* pen = &PenOf(dc);
-  StrokePatternTable* shapes = rop == R2_COPYPEN ? StrokePatternsOf(pen->width, pen->flat) : nullptr;
+  StrokePatternTable* shapes = ShapesFor(*pen, rop);
   POINT from = Dev(dc, dc->state.pos.x, dc->state.pos.y);
   // The pen segment i + 1 is drawn with.
   auto NextPen = [&](int i) -> const Pen& {
@@ -383,9 +388,8 @@ BOOL PolylineToWithPens(HDC hdc, const POINT* points, const HPEN* pens, int coun
     }
     const POINT to{points[i].x + toDeviceX, points[i].y + toDeviceY};
     if (shapes && i + 1 < count) {  // the next stroke's shape, likely of the same pen
-      const int64_t nx = int64_t{points[i + 1].x} - points[i].x + kPatternReach;
-      const int64_t ny = int64_t{points[i + 1].y} - points[i].y + kPatternReach;
-      if (static_cast<uint64_t>(nx) < kPatternSide && static_cast<uint64_t>(ny) < kPatternSide) __builtin_prefetch(&(*shapes)[ny][nx]);
+      const int64_t nx = int64_t{points[i + 1].x} - points[i].x, ny = int64_t{points[i + 1].y} - points[i].y;
+      if (HasStrokePattern(pen->width, nx, ny)) __builtin_prefetch(&(*shapes)[ny + kPatternReach][nx + kPatternReach]);
     }
     if (draw && pen->visible) {
       if (pen->width <= 1) {

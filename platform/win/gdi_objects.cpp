@@ -405,8 +405,7 @@ HGDIOBJ SelectObject(HDC hdc, HGDIOBJ object) {
   if (!o->stock) ++o->selected;
   *slot = object;
   if (o->kind == GDI_PEN) {
-    if (!o->penRead) o->pen = PenDetails(o), o->penRead = true;
-    dc->pen = o->pen;
+    dc->pen = KeptPenDetails(o);
     dc->penRead = static_cast<HPEN>(object);
   }
   Unselect(old);

@@ -168,6 +168,21 @@ void SetWorkArea(const RECT& area) {
   gScreenArea = RECT{0, 0, std::max<LONG>(area.right, 0), std::max<LONG>(area.bottom, 0)};
 }
 
+static LRESULT FrameProbeProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
+
+void SetWorkAreaForClient(int width, int height) {
+  WNDCLASS wc{};
+  wc.lpfnWndProc = FrameProbeProc;
+  wc.lpszClassName = "QvFrameProbe";
+  RegisterClass(&wc);
+  HWND probe = CreateWindow("QvFrameProbe", "", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
+  RECT outer, client;
+  GetWindowRect(probe, &outer);
+  GetClientRect(probe, &client);
+  DestroyWindow(probe);
+  SetWorkArea(RECT{0, 0, width + (outer.right - outer.left) - client.right, height + (outer.bottom - outer.top) - client.bottom});
+}
+
 void ClearWorkArea() { gWorkAreaOverride = false; }
 
 int PumpUntilIdle(int maxMessages, HWND dialogWindow) {

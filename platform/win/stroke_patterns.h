@@ -57,8 +57,7 @@ inline StrokePatternTable* StrokePatternsOf(int width, bool flat) {
 inline bool FillShortStroke(Surface& s, const RECT& clip, StrokePatternTable& table, int width, bool flat, int x0,
                             int y0, int x1, int y1, uint32_t solid) {
   const int64_t dx = int64_t{x1} - x0, dy = int64_t{y1} - y0;
-  if (static_cast<uint64_t>(dx + kPatternReach) >= kPatternSide || static_cast<uint64_t>(dy + kPatternReach) >= kPatternSide)
-    return false;
+  if (!HasStrokePattern(width, dx, dy)) return false;
   const StrokePattern* p = &table[dy + kPatternReach][dx + kPatternReach];
   if (!p->ready) p = &BuildStrokePattern(width, flat, static_cast<int>(dx), static_cast<int>(dy));
   if (x0 + p->left < clip.left || x0 + p->right > clip.right || y0 + p->top < clip.top || y0 + p->bottom > clip.bottom)

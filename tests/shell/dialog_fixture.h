@@ -2,6 +2,9 @@
 // a clean core and shell, the program's templates registered.
 #pragma once
 #include "design/core_state.h"
+#include "design/design_globals.h"
+#include "design/object_list.h"
+#include "design/stitch_params.h"
 #include "resources/program_resources.h"
 #include "shell/shell_globals.h"
 #include "tests/support/window/window_fixture.h"
@@ -20,6 +23,12 @@ class ProgramDialogTest : public WindowTest {
     SetIdleHook(nullptr, nullptr);
     WindowTest::TearDown();
     FreeCoreBlocks();
+  }
+  // A design of only its start jump, with the start-up stitch parameters, in inches.
+  void StartEmptyDesign() {
+    ASSERT_EQ(CommitStartJump(), COMMIT_OK);
+    gStitchParams = kStartupStitchParams;
+    gUnits = UNITS_INCH;
   }
   HWND owner = nullptr;
 };

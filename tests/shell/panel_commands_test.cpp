@@ -51,14 +51,6 @@ int TextBlockHeight() {
 
 class PanelCommandsTest : public ProgramTest {
  protected:
-  // The program with three initials typed into the real fields and laid out.
-  void StartWithInitials(const char* a = "A", const char* b = "B", const char* c = "C") {
-    ASSERT_TRUE(Start(1008, 642));
-    TypeIntoField(gLetter1Edit, a);
-    TypeIntoField(gLetter2Edit, b);
-    TypeIntoField(gLetter3Edit, c);
-    PressTab();
-  }
   void Command(int id) { SendMessage(gMainWindow, WM_COMMAND, 0x10000u | static_cast<unsigned>(id), 0); }
 };
 

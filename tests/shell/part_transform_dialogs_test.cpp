@@ -23,13 +23,6 @@ using Pts = std::vector<std::pair<int, int>>;
 
 class PartTransformDialogsTest : public ProgramTest {
  protected:
-  void StartWithInitials() {
-    ASSERT_TRUE(Start(1008, 642));
-    TypeIntoField(gLetter1Edit, "A");
-    TypeIntoField(gLetter2Edit, "B");
-    TypeIntoField(gLetter3Edit, "C");
-    PressTab();
-  }
   // Every point of the satins of layer 1, sorted.
   static Pts SatinPoints() {
     SetCurrentDesign(gLayerBuffers[0], DESIGN_BUFFER_SIZE);

@@ -67,11 +67,7 @@ TEST_F(PickAndDragProgramTest, ThirtyPixelsMoveANameLineTenPartStepsAndALetterOn
 }
 
 TEST_F(PickAndDragProgramTest, ThePressDragsTheInitialWhoseFieldHasTheFocus) {
-  ASSERT_TRUE(Start(1008, 642));
-  TypeIntoField(gLetter1Edit, "A");
-  TypeIntoField(gLetter2Edit, "B");
-  TypeIntoField(gLetter3Edit, "C");
-  PressTab();
+  ASSERT_NO_FATAL_FAILURE(StartWithInitials());
   ClickAndPump(gControls[CTL_CLICK_DRAG_CHECK]);
   SetFocus(gLetter2Edit);
   PumpProgram();

@@ -10,26 +10,6 @@
 #include "shell/shell_globals.h"
 #include "shell/startup.h"
 
-namespace {
-
-LRESULT PlainProc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProc(h, m, w, l); }
-
-// The frame the window layer puts around the client area of an overlapped window.
-SIZE FrameSize() {
-  WNDCLASS wc{};
-  wc.lpfnWndProc = PlainProc;
-  wc.lpszClassName = "QvFrameProbe";
-  RegisterClass(&wc);
-  HWND probe = CreateWindow("QvFrameProbe", "", WS_OVERLAPPEDWINDOW, 0, 0, 500, 400, nullptr, nullptr, nullptr, nullptr);
-  RECT outer, client;
-  GetWindowRect(probe, &outer);
-  GetClientRect(probe, &client);
-  DestroyWindow(probe);
-  return SIZE{(outer.right - outer.left) - client.right, (outer.bottom - outer.top) - client.bottom};
-}
-
-}  // namespace
-
 void ProgramTest::SetUp() {
   WindowTest::SetUp();
   home_ = TestFolder();
@@ -49,8 +29,7 @@ void ProgramTest::TearDown() {
 }
 
 bool ProgramTest::Start(int width, int height, bool withLace) {
-  SIZE frame = FrameSize();
-  SetWorkArea(RECT{0, 0, width + frame.cx, height + frame.cy});
+  SetWorkAreaForClient(width, height);
   if (withLace) {
     std::filesystem::path product = std::filesystem::path(home_) / "Documents" / "Quorvane";
     std::filesystem::create_directories(product);
@@ -65,6 +44,14 @@ bool ProgramTest::Start(int width, int height, bool withLace) {
 }
 
 void ProgramTest::Pump() { PumpProgram(); }
+
+void ProgramTest::StartWithInitials(const char* a, const char* b, const char* c) {
+  ASSERT_TRUE(Start(1008, 642));
+  TypeIntoField(gLetter1Edit, a);
+  TypeIntoField(gLetter2Edit, b);
+  TypeIntoField(gLetter3Edit, c);
+  PressTab();
+}
 
 void PumpProgram() { PumpUntilIdle(100000, gMainWindow); }
 

@@ -17,6 +17,8 @@ class ProgramTest : public WindowTest {
   bool Start(int width, int height, bool withLace = true);
   // Runs the program's own loop until it is idle.
   void Pump();
+  // The program at 1008 x 642 with three initials typed into the real fields and laid out.
+  void StartWithInitials(const char* a = "A", const char* b = "B", const char* c = "C");
   std::string home_;
   bool started_ = false;
 

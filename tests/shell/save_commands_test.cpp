@@ -94,13 +94,6 @@ class SaveCommandsTest : public ProgramTest {
     SetWriteFailureAfter(-1);
     ProgramTest::TearDown();
   }
-  void StartWithInitials() {
-    ASSERT_TRUE(Start(1008, 642));
-    TypeIntoField(gLetter1Edit, "A");
-    TypeIntoField(gLetter2Edit, "B");
-    TypeIntoField(gLetter3Edit, "C");
-    PressTab();
-  }
   void Key(int id) { SendMessage(gMainWindow, WM_COMMAND, 0x10000u | static_cast<unsigned>(id), 0); }
   std::string Path(const char* name) { return home_ + "/" + name; }
   // Save with DST chosen in the format dialog, OK in the sizing dialog and `path` in the file dialog.

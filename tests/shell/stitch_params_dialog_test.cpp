@@ -47,9 +47,7 @@ class StitchParamsDialogTest : public ProgramDialogTest {
  protected:
   void SetUp() override {
     ProgramDialogTest::SetUp();
-    ASSERT_EQ(CommitStartJump(), COMMIT_OK);
-    gStitchParams = kStartupStitchParams;
-    gUnits = UNITS_INCH;
+    StartEmptyDesign();
   }
   void TearDown() override {
     FreeAlphabetSkeleton();

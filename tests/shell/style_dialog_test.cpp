@@ -133,11 +133,7 @@ TEST_F(StyleDialogTest, ANameThatCannotBeAStyleKeepsTheDialogOpenAndCancelChange
 
 TEST_F(StyleDialogTest, AMultiLayerStyleLaysOutOnlyTheLayersWithText) {
   WriteStyles(Numbered(21));
-  ASSERT_TRUE(Start(1008, 642));
-  TypeIntoField(gLetter1Edit, "A");
-  TypeIntoField(gLetter2Edit, "B");
-  TypeIntoField(gLetter3Edit, "C");
-  PressTab();
+  ASSERT_NO_FATAL_FAILURE(StartWithInitials());
   ClickAndPump(gControls[19]);  // a monogram of three initials
   ASSERT_EQ(gStyleId, STYLE_MONO_M);
   ScriptDialog("IDD_STYLE_ID", {StepSelect(IDC_STYLE_LIST, 20), StepClick(IDOK)});

@@ -36,9 +36,7 @@ class EditingTest : public ProgramDialogTest {
  protected:
   void SetUp() override {
     ProgramDialogTest::SetUp();
-    ASSERT_EQ(CommitStartJump(), COMMIT_OK);
-    gStitchParams = kStartupStitchParams;
-    gUnits = UNITS_INCH;
+    StartEmptyDesign();
   }
   void Restart() {
     TearDown();

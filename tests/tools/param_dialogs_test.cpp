@@ -35,9 +35,7 @@ class ParamDialogTest : public ProgramDialogTest {
  protected:
   void SetUp() override {
     ProgramDialogTest::SetUp();
-    ASSERT_EQ(CommitStartJump(), COMMIT_OK);
-    gStitchParams = kStartupStitchParams;
-    gUnits = UNITS_INCH;
+    StartEmptyDesign();
     gSeenId = 0;
   }
   INT_PTR Run(const char* name, DLGPROC proc, const std::vector<ScriptStep>& steps) {
